@@ -1,0 +1,17 @@
+#pragma once
+// Everything the app uses of the runtime.
+#include "rt/audio.h"
+#include "rt/bitmap.h"
+#include "rt/button.h"
+#include "rt/clip.h"
+#include "rt/display.h"
+#include "rt/event.h"
+#include "rt/library.h"
+#include "rt/runtime.h"
+#include "rt/scroller.h"
+#include "rt/services.h"
+#include "rt/shape.h"
+#include "rt/stage.h"
+#include "rt/store.h"
+#include "rt/text.h"
+#include "rt/tween.h"
