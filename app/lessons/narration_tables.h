@@ -1,0 +1,27 @@
+#pragma once
+// Segment tables of the book's narration timelines, keyed by timeline name. The narration
+// timeline class and the authoring tool both read them.
+#include <string_view>
+#include <vector>
+
+namespace app::lessons {
+
+enum class EndAction {
+    ReplayAfterSilence,  // while looping: stop all sound, then play again from the last label sent
+    Replay,              // while looping: play again from the last label sent, silencing nothing
+    StopOnly,
+};
+
+struct NarrationTable {
+    std::string_view name;        // symbol name of the timeline, e.g. "sndalif"
+    std::vector<int> segmentEnds; // frame of the end of segment k at index k-1, ascending; frame 1 rests
+    EndAction endAction;
+    std::string_view companion;   // the timeline it shares its segment ends with, or ""
+};
+
+// Every narration timeline of the book, in the order the tables list them.
+const std::vector<NarrationTable>& narrationTables();
+// The table of one timeline, or null.
+const NarrationTable* findNarrationTable(std::string_view name);
+
+}  // namespace app::lessons
