@@ -1,0 +1,35 @@
+// The title screen of the document: Play and the choice of label language.
+#include "book/language.h"
+#include "rt/runtime.h"
+#include "shell/local_store.h"
+#include "shell/tarvel.h"
+
+namespace app {
+
+void Tarvel::titleScreenFrame() {
+    stop();
+    stopAllSound();
+    rt::current().delay(40, this, &Tarvel::delayCall0);
+}
+
+void Tarvel::delayCall0() {
+    if (auto* play = getChildByName("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &Tarvel::playHandler);
+    for (const char* name : {"btnEnglish", "btnHindi", "btnUrdu"})
+        if (auto* button = find(std::string("mcLang.") + name))
+            button->on(rt::events::TOUCH_TAP, this, &Tarvel::changeLanguageHandler);
+    sendToLanguage(getChildByName("mcTitle"));
+}
+
+void Tarvel::playHandler() { gotoAndStop("main"); }
+
+void Tarvel::changeLanguageHandler(rt::Event& e) {
+    const std::string& button = e.currentTarget() ? e.currentTarget()->name() : std::string();
+    if (button == "btnEnglish") lang = "en";
+    else if (button == "btnHindi") lang = "hi";
+    else if (button == "btnUrdu") lang = "ur";
+    else return;
+    local_store::write(local_store::open(), local_store::KEY_LANG, lang);
+    sendToLanguage(getChildByName("mcTitle"));
+}
+
+}  // namespace app
