@@ -1,0 +1,61 @@
+#include "book/page_dialog.h"
+
+#include "book/language.h"
+#include "rt/runtime.h"
+#include "rt/text.h"
+#include "shell/tarvel.h"
+
+namespace app {
+
+PageDialog::PageDialog(const rt::SymbolInit& init) : rt::Clip(init) {
+    addFrameScript(1, &PageDialog::frame1);
+}
+
+void PageDialog::frame1() { rt::current().delay(100, this, &PageDialog::dilayCall1); }
+
+rt::Clip* PageDialog::container() const {
+    return parent() ? parent()->child<rt::Clip>("mcCon") : nullptr;
+}
+
+void PageDialog::dilayCall1() {
+    auto* field = child<rt::TextField>("txtPage");
+    if (field) field->setRestrict("0-9");
+    if (auto* max = child<rt::TextField>("txtMax"); max && container())
+        max->setText(std::to_string(container()->totalFrames()));
+    if (auto* go = getChildByName("btnGo")) go->on(rt::events::CLICK, this, &PageDialog::goHandler);
+    if (auto* bg = getChildByName("mcPopBg")) bg->on(rt::events::CLICK, this, &PageDialog::closeHandler);
+    sendToLanguage(getChildByName("page_no_dale"));
+    sendToLanguage(getChildByName("se_mc"));
+    sendToLanguage(find("btnGo.lbl"));
+    if (field) field->on(rt::events::KEY_DOWN, this, &PageDialog::keyHandler);
+}
+
+void PageDialog::keyHandler(rt::KeyEvent& e) {
+    if (e.charCode() == 13) goHandler();
+}
+
+int PageDialog::parsePage(const std::string& text, int limit) {
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') continue;
+        value = value * 10 + (c - '0');
+        if (value > limit) return limit + 1;
+    }
+    return static_cast<int>(value);
+}
+
+void PageDialog::goHandler() {
+    rt::Clip* con = container();
+    auto* field = child<rt::TextField>("txtPage");
+    if (!con || !field) return;
+    const int pages = con->totalFrames();
+    const int page = parsePage(field->text(), pages);
+    if (page < 1 || page > pages) return;  // the dialog stays open with the typed text
+    setVisible(false);
+    con->gotoAndStop(page);
+    if (auto* doc = dynamic_cast<Tarvel*>(parent())) doc->manageNP();
+}
+
+void PageDialog::closeHandler() { setVisible(false); }
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "book/self_setting_label.h"
+
+#include "book/language.h"
+
+namespace app {
+
+SelfSettingLabel::SelfSettingLabel(const rt::SymbolInit& init) : rt::Clip(init) {
+    addFrameScript(1, [this] {
+        stop();
+        sendToLanguage(this);
+    });
+}
+
+}  // namespace app
