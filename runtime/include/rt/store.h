@@ -65,6 +65,8 @@ private:
     std::map<std::string, std::shared_ptr<Store>> open_;
     std::map<std::string, nlohmann::json> disk_;
     bool failFlush_ = false;
+    // Lets a store that outlives its provider see that its flushes can no longer land.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rt
