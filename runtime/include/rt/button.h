@@ -22,6 +22,12 @@ public:
 
     Rect localBounds() const override;
     DisplayObject* hitTarget(Point stagePoint) override;
+    bool hitsArea(Point stagePoint, const Matrix& global) const override;
+
+private:
+    // The object whose area takes input: the hit state, or the up state without one.
+    DisplayObject* area() const { return hit_ ? hit_.get() : up_.get(); }
+    DisplayObject* shownFor(State s) const;
 
 private:
     DisplayPtr up_, over_, down_, hit_;

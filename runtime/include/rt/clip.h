@@ -56,6 +56,9 @@ public:
     // Returns true if it ran.
     bool runFirstFrameIfPending();
     bool firstFramePending() const { return firstFramePending_; }
+    // Counts frame entries; the loop uses it to skip advancing a clip that code already moved
+    // earlier in the same tick.
+    uint64_t frameEntries() const { return entries_; }
 
 protected:
     void onAddedToStage() override;
@@ -63,7 +66,7 @@ protected:
 
 private:
     void enterFrame(int frame);       // placements, sounds, script, first frames of new children
-    void applyPlacements(int frame, std::vector<Clip*>& created);
+    void applyPlacements(int frame, std::vector<std::weak_ptr<DisplayObject>>& created);
     void startFrameSounds(int frame);
     void stopTimelineSounds();
     int labelFrame(const std::string& label) const;
@@ -78,6 +81,11 @@ private:
     // Timeline children by placement index (same object while consecutive frames place it).
     std::map<int, std::weak_ptr<DisplayObject>> placed_;
     std::vector<uint64_t> timelineChannels_;
+    // Children frame 1 created in the constructor: their first frames follow this clip's.
+    std::vector<std::weak_ptr<DisplayObject>> firstChildren_;
+    uint64_t entries_ = 0;
+    void applyKeys(const Placement& p, DisplayObject& o, int frame);
+    void runFirstFramesOf(const std::vector<std::weak_ptr<DisplayObject>>& created);
 };
 
 }  // namespace rt

@@ -94,6 +94,12 @@ public:
     virtual bool hitsLocal(Point) const { return false; }
     // Whether a stage point lies within the masks of this object and its ancestors.
     bool insideMasks(Point stagePoint) const;
+    // Geometry alone: whether the object's drawn area (visible, within its own mask, its content
+    // or any child's) covers the stage point, with `global` as its local-to-stage matrix.
+    virtual bool hitsArea(Point stagePoint, const Matrix& global) const;
+    // Whether the object itself can be an input target. Shapes and pictures cannot: a hit on
+    // them goes to the container that holds them.
+    virtual bool interactive() const { return true; }
 
     // Dispatches through the tree: capture from the stage down, target, then bubbling up.
     // Returns false when a listener prevented the default of a cancelable event.
@@ -112,8 +118,14 @@ protected:
     void touchRevision() { ++revision_; invalidate(); }
     void listenerAdded(const std::string& type) override;
 
+    // Whether the point is inside this object's own mask (true when it has none).
+    bool withinOwnMask(Point stagePoint, const Matrix& global) const;
+
 private:
     void setParent(Container* p) { parent_ = p; }
+    // Stage entry and exit: the hook and the event, parents before children.
+    static void announceAdded(DisplayObject* o);
+    static void announceRemoved(DisplayObject* o);
 
     std::string name_;
     Container* parent_ = nullptr;
@@ -161,6 +173,7 @@ public:
 
     Rect localBounds() const override;
     DisplayObject* hitTarget(Point stagePoint) override;
+    bool hitsArea(Point stagePoint, const Matrix& global) const override;
 
 protected:
     void onAddedToStage() override;

@@ -104,6 +104,12 @@ private:
     void runDueDelays();
     void tick();
     void dispatchPointer(const char* touchType, const char* mouseType, Point p, int id);
+    // The object under a stage point that takes input (the stage when nothing else does).
+    DisplayPtr targetAt(Point p);
+    void dispatchTo(DisplayObject& target, const char* type, Point p, int id);
+    void updateButtons(DisplayObject* under);
+    void runFirstFrames();
+    void sendEnterFrame();
 
     std::shared_ptr<Library> library_;
     std::shared_ptr<Audio> audio_;
@@ -126,8 +132,10 @@ private:
     struct Stepper { int id; std::function<void(double)> step; };
     std::vector<Stepper> steppers_;
     int stepperSeq_ = 0;
+    uint64_t tickSlot_ = 0;  // index of the next tick; it falls at tickSlot_ * 1000 / 24 ms
     InputMode inputMode_ = InputMode::None;
     std::weak_ptr<DisplayObject> pressTarget_;
+    std::weak_ptr<DisplayObject> pressedButton_, hoverButton_;
     bool pressed_ = false;
     bool quit_ = false;
     Runtime* previous_ = nullptr;

@@ -14,6 +14,7 @@ public:
     const Graphics& graphics() const { return g_; }
     Rect localBounds() const override { return g_.bounds(); }
     bool hitsLocal(Point p) const override { return g_.hitsFill(p); }
+    bool interactive() const override { return false; }
 
 private:
     Graphics g_;
@@ -28,6 +29,7 @@ public:
     std::string svgPath() const;
     Rect localBounds() const override { return {0, 0, data_.width, data_.height}; }
     bool hitsLocal(Point p) const override { return localBounds().contains(p); }
+    bool interactive() const override { return false; }
 
 private:
     PictureData data_;

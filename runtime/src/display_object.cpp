@@ -1,0 +1,180 @@
+// Display objects: transform, look, masks, hit geometry and event dispatch through the tree.
+#include <cmath>
+
+#include "rt/display.h"
+#include "rt/runtime.h"
+#include "rt/stage.h"
+
+namespace rt {
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    if (mask_) --mask_->maskUsers_;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+Runtime* DisplayObject::runtime() const {
+    if (Stage* s = stage()) return &s->runtime();
+    return Runtime::current();
+}
+
+void DisplayObject::setX(double v) { if (x_ != v) { x_ = v; invalidate(); } }
+void DisplayObject::setY(double v) { if (y_ != v) { y_ = v; invalidate(); } }
+void DisplayObject::setScaleX(double v) { if (sx_ != v) { sx_ = v; invalidate(); } }
+void DisplayObject::setScaleY(double v) { if (sy_ != v) { sy_ = v; invalidate(); } }
+void DisplayObject::setRotation(double deg) { if (rot_ != deg) { rot_ = deg; invalidate(); } }
+
+void DisplayObject::setAlpha(double v) {
+    if (std::isnan(v)) return;
+    v = std::clamp(v, 0.0, 1.0);
+    if (alpha_ != v) { alpha_ = v; invalidate(); }
+}
+
+void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; invalidate(); } }
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (m.get() == this) return;
+    if (mask_ == m) return;
+    if (mask_) { --mask_->maskUsers_; mask_->invalidate(); }
+    mask_ = std::move(m);
+    if (mask_) ++mask_->maskUsers_;
+    touchRevision();
+}
+
+void DisplayObject::setFilters(std::vector<Filter> f) {
+    filters_ = std::move(f);
+    touchRevision();
+}
+
+Matrix DisplayObject::localMatrix() const {
+    double r = rot_ * M_PI / 180.0;
+    double c = std::cos(r), s = std::sin(r);
+    if (rot_ == 0) { c = 1; s = 0; }
+    return {c * sx_, s * sx_, -s * sy_, c * sy_, x_, y_};
+}
+
+Matrix DisplayObject::globalMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return globalMatrix().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+
+Rect DisplayObject::boundsIn(const DisplayObject* space) const {
+    Rect lb = localBounds();
+    if (lb.empty()) return {};
+    Matrix m = globalMatrix();
+    if (space) m = space->globalMatrix().inverted() * m;
+    return m.applyRect(lb);
+}
+
+double DisplayObject::width() const {
+    Rect lb = localBounds();
+    return lb.empty() ? 0 : localMatrix().applyRect(lb).w;
+}
+
+double DisplayObject::height() const {
+    Rect lb = localBounds();
+    return lb.empty() ? 0 : localMatrix().applyRect(lb).h;
+}
+
+bool DisplayObject::withinOwnMask(Point stagePoint, const Matrix& global) const {
+    if (!mask_) return true;
+    // A mask in the tree sits where the tree puts it; a mask held only here is placed in the
+    // coordinates of the masked object's parent, like a sibling.
+    Matrix maskGlobal = mask_->parent_ ? mask_->globalMatrix() : global * localMatrix().inverted() * mask_->localMatrix();
+    // The mask's own visibility does not matter: it is never drawn itself.
+    if (!mask_->visible_) {
+        auto* m = const_cast<DisplayObject*>(mask_.get());
+        m->visible_ = true;
+        bool hit = m->hitsArea(stagePoint, maskGlobal);
+        m->visible_ = false;
+        return hit;
+    }
+    return mask_->hitsArea(stagePoint, maskGlobal);
+}
+
+bool DisplayObject::insideMasks(Point stagePoint) const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->withinOwnMask(stagePoint, o->globalMatrix())) return false;
+    return true;
+}
+
+bool DisplayObject::hitsArea(Point stagePoint, const Matrix& global) const {
+    if (!visible_ || !withinOwnMask(stagePoint, global)) return false;
+    return hitsLocal(global.inverted().apply(stagePoint));
+}
+
+DisplayObject* DisplayObject::hitTarget(Point stagePoint) {
+    if (!mouseEnabled_ || !interactive()) return nullptr;
+    return hitsArea(stagePoint, globalMatrix()) ? this : nullptr;
+}
+
+void DisplayObject::invalidate() {
+    if (Stage* s = stage()) s->markDirty();
+}
+
+void DisplayObject::listenerAdded(const std::string&) {}
+
+bool DisplayObject::dispatchEvent(Event& e) {
+    // Keep the target and the path alive and detect objects destroyed by listeners on the way.
+    std::shared_ptr<Object> keep = weak_from_this().lock();
+    struct Step { DisplayObject* obj; std::weak_ptr<Object> life; };
+    std::vector<Step> path;  // parent first, stage last
+    for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back({p, p->weakSelf()});
+
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        if (it->life.expired()) continue;
+        e.setDispatchState(this, it->obj, EventPhase::Capturing);
+        it->obj->invokeListeners(e, true);
+        if (e.propagationStopped()) goto done;
+    }
+    e.setDispatchState(this, this, EventPhase::AtTarget);
+    invokeListeners(e, false);
+    if (e.propagationStopped() || !e.bubbles()) goto done;
+    for (auto& s : path) {
+        if (s.life.expired()) continue;
+        e.setDispatchState(this, s.obj, EventPhase::Bubbling);
+        s.obj->invokeListeners(e, false);
+        if (e.propagationStopped()) break;
+    }
+done:
+    e.setDispatchState(this, nullptr, EventPhase::None);
+    return !e.isDefaultPrevented();
+}
+
+void DisplayObject::announceAdded(DisplayObject* o) {
+    auto life = o->weakSelf();
+    o->onAddedToStage();
+    if (life.expired() || !o->onStage()) return;
+    Event e(events::ADDED_TO_STAGE);
+    o->dispatchEvent(e);
+    auto* c = dynamic_cast<Container*>(o);
+    if (!c || life.expired()) return;
+    auto children = c->children();  // listeners may change the tree
+    for (auto& ch : children)
+        if (ch->parent_ == c && ch->onStage()) announceAdded(ch.get());
+}
+
+void DisplayObject::announceRemoved(DisplayObject* o) {
+    auto life = o->weakSelf();
+    o->onRemovedFromStage();
+    if (life.expired()) return;
+    Event e(events::REMOVED_FROM_STAGE);
+    o->dispatchEvent(e);
+    auto* c = dynamic_cast<Container*>(o);
+    if (!c || life.expired()) return;
+    auto children = c->children();
+    for (auto& ch : children)
+        if (ch->parent_ == c) announceRemoved(ch.get());
+}
+
+}  // namespace rt
