@@ -1,0 +1,35 @@
+#pragma once
+// The app's own font set: an app-private fontconfig configuration holding exactly the Noto
+// files the book uses, and a Pango font map that sees only those. Asking fontconfig by family
+// name alone would pick the Bold Nastaliq file, and by language would never give Nastaliq.
+#include <string>
+
+#include <pango/pango.h>
+
+#include "rt/library.h"
+
+namespace backends {
+
+class Fonts {
+public:
+    // The process-wide font set (made on first use, main thread only).
+    static Fonts& shared();
+
+    // False when a font file was missing; text then falls back to whatever the map finds.
+    bool complete() const { return complete_; }
+    const std::string& missing() const { return missing_; }
+
+    PangoFontMap* fontMap() const { return map_; }
+    // A context on the font map without hinting, so a layout keeps its size at any scale.
+    PangoContext* newContext() const;
+
+    static const char* family(rt::FontRole role);
+
+private:
+    Fonts();
+    PangoFontMap* map_ = nullptr;
+    bool complete_ = true;
+    std::string missing_;
+};
+
+}  // namespace backends

@@ -1,0 +1,63 @@
+#include "backends/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <sys/stat.h>
+
+namespace backends {
+
+namespace {
+const char* const kFontFiles[] = {
+    TOVRIKA_FONT_DIR "/NotoNastaliqUrdu-Regular.ttf",
+    TOVRIKA_FONT_DIR "/NotoSans-Regular.ttf",
+    TOVRIKA_FONT_DIR "/NotoSans-Bold.ttf",
+    TOVRIKA_FONT_DIR "/NotoSansDevanagari-Regular.ttf",
+    TOVRIKA_FONT_DIR "/NotoColorEmoji.ttf",
+};
+}  // namespace
+
+Fonts& Fonts::shared() {
+    static Fonts fonts;
+    return fonts;
+}
+
+Fonts::Fonts() {
+    FcConfig* config = FcConfigCreate();
+    for (const char* file : kFontFiles) {
+        struct stat st;
+        if (stat(file, &st) != 0 ||
+            !FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file))) {
+            complete_ = false;
+            missing_ += std::string(missing_.empty() ? "" : ", ") + file;
+        }
+    }
+    map_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_), config);
+    FcConfigDestroy(config);  // the font map keeps its own reference
+}
+
+PangoContext* Fonts::newContext() const {
+    PangoContext* ctx = pango_font_map_create_context(map_);
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(ctx, opts);
+    cairo_font_options_destroy(opts);
+    pango_context_set_round_glyph_positions(ctx, FALSE);
+    return ctx;
+}
+
+const char* Fonts::family(rt::FontRole role) {
+    switch (role) {
+        case rt::FontRole::Urdu: return "Noto Nastaliq Urdu";
+        case rt::FontRole::Hindi: return "Noto Sans Devanagari";
+        case rt::FontRole::Emoji: return "Noto Color Emoji";
+        case rt::FontRole::Latin: break;
+    }
+    return "Noto Sans";
+}
+
+}  // namespace backends

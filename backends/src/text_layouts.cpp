@@ -1,0 +1,64 @@
+#include "text_layouts.h"
+
+#include "backends/fonts.h"
+
+namespace backends {
+
+PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole role, double pixelSize,
+                        bool bold) {
+    PangoLayout* layout = pango_layout_new(ctx);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, Fonts::family(role));
+    pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    // Only Noto Sans has a bold file in the font set; the others stay regular.
+    pango_font_description_set_weight(desc, bold && role == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD
+                                                                               : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    // Alignment is absolute (left means left) even for right-to-left Urdu paragraphs.
+    pango_layout_set_auto_dir(layout, FALSE);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    return layout;
+}
+
+TextLayouts::TextLayouts() : ctx_(Fonts::shared().newContext()) {}
+
+TextLayouts::~TextLayouts() {
+    for (auto& [k, e] : map_) g_object_unref(e.text.layout);
+    g_object_unref(ctx_);
+}
+
+const TextLayout& TextLayouts::get(rt::TextField& field, uint64_t& built) {
+    auto& e = map_[&field];
+    bool same = e.text.layout && !e.owner.expired() && e.owner.lock().get() == &field;
+    if (same && e.revision == field.revision()) return e.text;
+    if (e.text.layout) g_object_unref(e.text.layout);
+    const rt::TextData& f = field.format();
+    PangoLayout* layout = makeLayout(ctx_, field.text(), f.font, f.size, f.bold);
+    if (f.multiline) {
+        pango_layout_set_width(layout, static_cast<int>(f.width * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout, f.align == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER
+                                           : f.align == rt::TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
+    }
+    e.text.layout = layout;
+    pango_layout_get_pixel_extents(layout, &e.text.ink, &e.text.logical);
+    e.owner = field.weakSelf();
+    e.revision = field.revision();
+    ++built;
+    return e.text;
+}
+
+void TextLayouts::prune() {
+    for (auto it = map_.begin(); it != map_.end();) {
+        if (it->second.owner.expired()) {
+            g_object_unref(it->second.text.layout);
+            it = map_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace backends
