@@ -1,0 +1,108 @@
+// The about screen behind the help button: opened once, closed by its background, opened again.
+#include "app_fixture.h"
+
+#include "ui/credits_screen.h"
+#include "ui/help_button.h"
+
+namespace app::testing {
+namespace {
+
+class AboutScreenTest : public AppTest {
+protected:
+    void SetUp() override {
+        launch();
+        openBook();
+        h->tap("mcSelectionForChildren.closeBtn");
+        h->advanceMs(50);
+    }
+    void tapHelp() { ASSERT_TRUE(h->tap("mcHelp.btnHelp")); }
+    int screensOnDocument() {
+        int n = 0;
+        for (auto& c : doc().children()) n += dynamic_cast<CreditsScreen*>(c.get()) != nullptr;
+        return n;
+    }
+    // A click on the screen's background where nothing else of the screen lies.
+    void clickBackground(CreditsScreen& screen) {
+        auto* bg = screen.getChildByName("mcBg");
+        ASSERT_NE(bg, nullptr);
+        rt::PointerEvent click(rt::events::CLICK, h->centreOf(*bg));
+        bg->dispatchEvent(click);
+    }
+};
+
+TEST_F(AboutScreenTest, OpensOnceClosesByItsBackgroundAndOpensAgain) {
+    Tarvel::playIntoSndChannel("fehrist");
+    rt::ChannelId prompt = Tarvel::SndChannel;
+    tapHelp();
+    ASSERT_TRUE(Tarvel::creditWindow);
+    CreditsScreen* first = Tarvel::creditWindow.get();
+    EXPECT_EQ(doc().getChildAt(doc().numChildren() - 1), first) << "laid over everything";
+    EXPECT_FALSE(h->audio().isPlaying(prompt)) << "opening stops all sound";
+    EXPECT_LT(first->alpha(), 0.05);
+
+    h->advanceFrames(2);
+    EXPECT_EQ(h->services().count("snapshot", "snapshot"), 1u);
+    ASSERT_TRUE(first->snapshot());
+    EXPECT_EQ(first->snapshot()->width, 750);
+    EXPECT_EQ(first->snapshot()->height, 1334);
+
+    // A second tap while it is open does nothing.
+    size_t stops = stopAlls();
+    // The screen lies over the help button, so its event is sent from the button itself.
+    dynamic_cast<HelpButton&>(h->get("mcHelp")).helpHandler();
+    EXPECT_EQ(Tarvel::creditWindow.get(), first);
+    EXPECT_EQ(screensOnDocument(), 1);
+    EXPECT_EQ(stopAlls(), stops);
+
+    h->advanceMs(600);
+    EXPECT_DOUBLE_EQ(first->alpha(), 1);
+    EXPECT_EQ(dynamic_cast<rt::Clip&>(*first->getChildByName("mcHead")).currentFrameLabel(), Tarvel::lang);
+
+    clickBackground(*first);
+    clickBackground(*first);  // a second click during the fade-out changes nothing
+    EXPECT_EQ(Tarvel::creditWindow.get(), first) << "still open while it fades out";
+    h->advanceMs(200);
+    EXPECT_EQ(screensOnDocument(), 1);
+    h->advanceMs(400);
+    EXPECT_EQ(screensOnDocument(), 0);
+    EXPECT_FALSE(Tarvel::creditWindow);
+    EXPECT_EQ(stopAlls(), stops) << "closing stops and resumes nothing";
+
+    tapHelp();
+    ASSERT_TRUE(Tarvel::creditWindow);
+    EXPECT_EQ(screensOnDocument(), 1);
+    h->advanceFrames(2);
+    EXPECT_EQ(h->services().count("snapshot", "snapshot"), 2u) << "each opening takes a new snapshot";
+}
+
+TEST_F(AboutScreenTest, EveryCloseTargetClosesEvenBeforeTheScreenIsWired) {
+    for (const char* target : {"mcBg", "mcHead", "pic1", "pic2"}) {
+        SCOPED_TRACE(target);
+        tapHelp();
+        ASSERT_TRUE(Tarvel::creditWindow);
+        CreditsScreen& screen = *Tarvel::creditWindow;
+        h->advanceFrames(1);  // first frame done, the 200 ms wiring still pending
+        auto* o = screen.getChildByName(target);
+        ASSERT_NE(o, nullptr);
+        rt::PointerEvent click(rt::events::CLICK, h->centreOf(*o));
+        o->dispatchEvent(click);
+        h->advanceMs(700);
+        EXPECT_FALSE(Tarvel::creditWindow);
+        EXPECT_EQ(screensOnDocument(), 0);
+    }
+}
+
+TEST_F(AboutScreenTest, TheHeadingShowsTheLanguageOfTheTitleScreen) {
+    h->tap("btnBack");
+    h->advanceMs(100);
+    h->tap("mcLang.btnEnglish");
+    openBook();
+    h->tap("mcSelectionForChildren.closeBtn");
+    tapHelp();
+    h->advanceMs(300);
+    ASSERT_TRUE(Tarvel::creditWindow);
+    EXPECT_EQ(dynamic_cast<rt::Clip&>(*Tarvel::creditWindow->getChildByName("mcHead")).currentFrameLabel(), "en");
+}
+
+}  // namespace
+}  // namespace app::testing

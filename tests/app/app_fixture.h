@@ -1,0 +1,104 @@
+#pragma once
+// Runs the app headless on the real symbol library, the way a child or a parent uses it:
+// launch, wait, tap. A restart keeps only what the app flushed to its store.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "book/book_me.h"
+#include "book/page_dialog.h"
+#include "register_classes.h"
+#include "rt/rt.h"
+#include "rt/testing/harness.h"
+#include "shell/constants.h"
+#include "shell/tarvel.h"
+
+namespace app::testing {
+
+class AppTest : public ::testing::Test {
+protected:
+    static std::shared_ptr<rt::Library> library() {
+        static std::shared_ptr<rt::Library> lib = [] {
+            auto l = rt::Library::load(LIBRARY_FILE);
+            registerClasses(l->classes());
+            return l;
+        }();
+        return lib;
+    }
+
+    // Starts the app and waits until the title screen is wired.
+    void launch(const std::string& platform = "Android") {
+        rt::testing::HarnessOptions options;
+        options.library = library();
+        options.registerClasses = &registerClasses;
+        options.stores = stores;
+        options.platform = platform;
+        h = std::make_unique<rt::testing::Harness>(options);
+        beforeStart();
+        h->start("Tarvel");
+        h->advanceMs(200);
+    }
+    // Hook for a test that must set the recording services before the document is made.
+    virtual void beforeStart() {}
+
+    // Ends the app and starts it again on what the store flushed.
+    void restart(const std::string& platform = "Android") {
+        h.reset();
+        stores->restart();
+        launch(platform);
+    }
+
+    // Play on the title screen, then the book screen's set-up and the dialogs' set-ups.
+    void openBook() {
+        ASSERT_TRUE(h->tap("btnPlay")) << "no Play button";
+        h->advanceMs(300);
+    }
+    // The book on the chapter list, with book navigation on.
+    void openBookAtChapterList() {
+        openBook();
+        ASSERT_TRUE(h->tap("mcSelectionForChildren.mcSelection2"));
+        h->advanceMs(100);
+    }
+
+    Tarvel& doc() { return dynamic_cast<Tarvel&>(*h->rt().document()); }
+    rt::Clip& con() { return dynamic_cast<rt::Clip&>(h->get("mcCon")); }
+    int page() { return con().currentFrame(); }
+    BookMe& bookMe() { return dynamic_cast<BookMe&>(h->get("mcCon.mcBookMe")); }
+    std::string frameLabel(const std::string& path) {
+        auto* clip = h->findAs<rt::Clip>(path);
+        return clip ? clip->currentFrameLabel() : "<missing " + path + ">";
+    }
+    bool shown(const std::string& path) {
+        auto* o = h->find(path);
+        return o && o->visible();
+    }
+
+    // Opens a page through the page-number dialog, as a parent would.
+    void goToPageByDialog(int target) {
+        if (!shown("mcPageDialog")) h->tap("btnPage");
+        h->advanceMs(150);
+        auto& field = dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage"));
+        field.setText(std::to_string(target));
+        h->tap("mcPageDialog.btnGo");
+        h->advanceMs(100);
+    }
+
+    size_t count(rt::RecordingAudio::Entry::Kind kind) {
+        size_t n = 0;
+        for (auto& e : h->audio().log()) n += e.kind == kind;
+        return n;
+    }
+    size_t stopAlls() { return count(rt::RecordingAudio::Entry::Kind::StopAll); }
+
+    nlohmann::json flushed(const std::string& key) {
+        nlohmann::json all = stores->flushed(Constants::SHARED_OBJ_NAME);
+        return all.is_object() && all.contains(key) ? all[key] : nlohmann::json();
+    }
+
+    std::shared_ptr<rt::MemoryStoreProvider> stores = std::make_shared<rt::MemoryStoreProvider>();
+    std::unique_ptr<rt::testing::Harness> h;
+};
+
+}  // namespace app::testing

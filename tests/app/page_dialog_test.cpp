@@ -1,0 +1,83 @@
+// The page-number dialog: what a parent types and what opens.
+#include "app_fixture.h"
+
+namespace app::testing {
+namespace {
+
+struct TypedCase {
+    const char* name;
+    std::string typed;
+    bool enter;      // Enter instead of Go
+    int opens;       // 0: nothing opens, the dialog stays open
+    std::string shown;  // what the field holds afterwards
+};
+
+class PageDialogTest : public AppTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(PageDialogTest, OpensOnlyPagesOneTo173) {
+    const auto& c = GetParam();
+    launch();
+    openBook();
+    h->tap("mcSelectionForChildren.mcSelection2");
+    h->advanceMs(100);
+    ASSERT_TRUE(h->tap("btnPage"));
+    h->advanceMs(150);
+    ASSERT_TRUE(shown("mcPageDialog"));
+    EXPECT_EQ(dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtMax")).text(), "173");
+
+    ASSERT_TRUE(h->tap("mcPageDialog.txtPage"));  // focus
+    h->typeText(c.typed);
+    auto& field = dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage"));
+    EXPECT_EQ(field.text(), c.shown);
+    size_t stopsBefore = stopAlls();
+    if (c.enter) h->key(13);
+    else h->tap("mcPageDialog.btnGo");
+
+    EXPECT_EQ(page(), c.opens ? c.opens : 1);
+    EXPECT_EQ(shown("mcPageDialog"), c.opens == 0);
+    EXPECT_EQ(stopAlls() > stopsBefore, c.opens > 1) << "only a change of page stops sound";
+    if (c.opens) {
+        // The field keeps the number for the next showing.
+        h->tap("btnPage");
+        EXPECT_EQ(field.text(), c.shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PageDialogTest,
+    ::testing::Values(TypedCase{"Empty", "", false, 0, ""}, TypedCase{"Zero", "0", false, 0, "0"},
+                      TypedCase{"LeadingZeros", "007", false, 7, "007"}, TypedCase{"Seven", "7", false, 7, "7"},
+                      TypedCase{"LastPage", "173", false, 173, "173"}, TypedCase{"PastTheEnd", "174", false, 0, "174"},
+                      TypedCase{"EnterOpens", "42", true, 42, "42"},
+                      TypedCase{"PageShownClosesOnly", "1", false, 1, "1"},
+                      TypedCase{"LettersAreNotTyped", "1a2-", false, 12, "12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageNumberParsing, AVeryLongNumberNeverOverflows) {
+    const std::string huge(400, '9');
+    EXPECT_EQ(PageDialog::parsePage(huge, 173), 174);
+    EXPECT_EQ(PageDialog::parsePage("18446744073709551617", 173), 174);
+    EXPECT_EQ(PageDialog::parsePage("000000000000000000000173", 173), 173);
+    EXPECT_EQ(PageDialog::parsePage("", 173), 0);
+}
+
+class PageDialogLongInputTest : public AppTest {};
+
+TEST_F(PageDialogLongInputTest, AVeryLongNumberOpensNothing) {
+    launch();
+    openBook();
+    h->tap("mcSelectionForChildren.mcSelection2");
+    h->advanceMs(100);
+    h->tap("btnPage");
+    h->advanceMs(150);
+    auto& field = dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage"));
+    field.setText("99999999999999999999999999999999");  // longer than any field limit
+    h->tap("mcPageDialog.btnGo");
+    EXPECT_EQ(page(), 1);
+    EXPECT_TRUE(shown("mcPageDialog"));
+    h->tap("mcPageDialog.mcPopBg");
+    EXPECT_FALSE(shown("mcPageDialog"));
+}
+
+}  // namespace
+}  // namespace app::testing
