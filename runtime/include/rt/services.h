@@ -105,6 +105,8 @@ private:
     std::vector<ServiceCall> calls_;
 };
 
+struct RecordingState;
+
 // Every service recording into one log. `rating` answers from the fields below.
 struct RecordingServices {
     std::shared_ptr<ServiceLog> log = std::make_shared<ServiceLog>();
@@ -112,7 +114,20 @@ struct RecordingServices {
     std::string ratingAppId;     // what applicationId() reports
     bool ratingThrows = false;   // recordLaunch throws, to test error handling
     bool nativeThrows = false;
-    Services make();             // builds the Services that log here
+    bool ratingSupported = true;  // what rating->supported() reports
+    bool mailSupported = true;    // what mail->supported() reports
+    // Builds the Services that log here. They read the fields above at each call while this
+    // object lives (a test may change them after make()); once it is gone they keep the last
+    // values. A copy starts unlinked.
+    Services make();
+    ~RecordingServices();
+
+    struct Link {
+        std::shared_ptr<RecordingState> state;
+        Link() = default;
+        Link(const Link&) {}
+        Link& operator=(const Link&) { return *this; }
+    } link;
 };
 
 }  // namespace rt
