@@ -1,0 +1,20 @@
+#pragma once
+// The rules a built library must keep; each broken rule is an error naming its page or symbol.
+#include <map>
+#include <string>
+
+#include "book.h"
+#include "model.h"
+#include "timelines.h"
+
+namespace author {
+
+struct WritingItems {
+    std::string strip;  // symbol of the page's strip
+    int items = 0;      // items of the page's table
+};
+
+void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
+                  const std::map<int, WritingItems>& writing, Report& report);
+
+}  // namespace author

@@ -1,0 +1,64 @@
+#include "speech.h"
+
+namespace author {
+
+namespace {
+
+// Decodes UTF-8 into code points (the sources are valid UTF-8: they are parsed JSON).
+std::u32string decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+bool isMark(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F); }
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+    return s;
+}
+
+// Drops the display-only helpers (dotted circle, tatweel) and reads "+" and "=" aloud.
+std::string speakable(std::string s) {
+    s = replaceAll(s, "\u25CC", "");
+    s = replaceAll(s, "\u0640", "");
+    s = replaceAll(s, " + ", " اور ");
+    s = replaceAll(s, " = ", "، ");
+    return s;
+}
+
+}  // namespace
+
+std::string narrationScript(const Book& book, const Page& p, const Item& it) {
+    const std::string dash = " — ";
+    auto at = it.ur.find(dash);
+    if (at != std::string::npos) {
+        // "ب — بکری": the letter's name, then the word it begins.
+        std::string letter = it.ur.substr(0, at), word = it.ur.substr(at + dash.size());
+        const Letter* l = book.letterOf(letter);
+        return (l ? l->nameUr : letter) + " سے " + speakable(word);
+    }
+    bool letterPage = p.kind == PageKind::Alphabet || p.kind == PageKind::AllLettersWriting ||
+                      p.kind == PageKind::RandomTiles || p.number == 5;
+    if (letterPage)
+        if (const Letter* l = book.letterOf(it.ur)) return l->nameUr;
+    return speakable(it.ur);
+}
+
+std::string itemSoundScript(const Item& it) { return speakable(it.ur); }
+
+double speechSeconds(const std::string& script) {
+    int spoken = 0;
+    for (char32_t c : decode(script))
+        if (!isMark(c)) ++spoken;
+    return spoken / 12.0 + 0.3;
+}
+
+}  // namespace author
