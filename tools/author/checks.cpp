@@ -96,7 +96,7 @@ void checkReferences(const LibraryModel& lib, Report& report) {
 }  // namespace
 
 void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
-                  const std::map<int, WritingItems>& writing, Report& report) {
+                  const std::map<int, WritingItems>& writing, const Json& shortSpans, Report& report) {
     checkReferences(lib, report);
     if (!lib.has("mcCon")) {
         report.error("no page container mcCon");
@@ -167,7 +167,11 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
             std::ostringstream what;
             what << name << " segment " << k << ": " << span << " frames for about " << static_cast<int>(need + 0.5)
                  << " frames of narration";
-            if (need > span) report.error(what.str() + " (the narration does not fit)");
+            const bool excused = shortSpans.contains(name) && shortSpans[name].contains(std::to_string(k));
+            if (need > span && excused) report.note("allowed short span: " + what.str());
+            else if (need > span) report.error(what.str() + " (the narration does not fit)");
+            else if (excused) report.error(what.str() + ": listed as a short span, but the narration fits");
+            if (excused) continue;
             fits.push_back({span - need, what.str()});
         }
     }

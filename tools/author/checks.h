@@ -14,7 +14,9 @@ struct WritingItems {
     int items = 0;      // items of the page's table
 };
 
+// `shortSpans` (assets/book/narration_exceptions.json) lists the segments allowed a span too
+// short for their narration: {"timeline": {"k": "reason"}}.
 void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
-                  const std::map<int, WritingItems>& writing, Report& report);
+                  const std::map<int, WritingItems>& writing, const Json& shortSpans, Report& report);
 
 }  // namespace author

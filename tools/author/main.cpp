@@ -74,11 +74,13 @@ int run(const fs::path& assets, const fs::path& out) {
     for (const auto& f : jsonFilesIn((assets / "screens").string())) screens.addFile(f);
 
     const auto plans = planTimelines(book, report);
-    const WritingPlan writing = planWriting(book, strips);
+    const WritingPlan writing = planWriting(book, strips, report);
     addPages(lib, book, plans, writing.namedStrip);
     addTimelines(lib, plans);
     addEventSounds(lib, book);
-    checkLibrary(lib, book, plans, writing.byPage, report);
+    const Json exceptions = fs::exists(assets / "book" / "narration_exceptions.json")
+                                ? readJson((assets / "book" / "narration_exceptions.json").string()) : Json::object();
+    checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()), report);
 
     for (const auto& n : report.notes) std::cerr << "author: " << n << "\n";
     if (!report.errors.empty()) {

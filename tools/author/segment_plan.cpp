@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lessons/narration_tables.h"
+
 namespace author {
 
-std::vector<int> segmentEndsFor(const std::string& timeline, const std::vector<double>& speech) {
-    (void)timeline;
+SegmentEnds segmentEndsFor(const std::string& timeline, const std::vector<double>& speech) {
+    if (const auto* t = app::lessons::findNarrationTable(timeline)) return {t->segmentEnds, true};
     double longest = 0;
     for (double s : speech) longest = std::max(longest, s);
     // Half a second of quiet after the longest narration; never shorter than 1.5 s.
     const int span = std::max(36, static_cast<int>(std::ceil((longest + 0.5) * kFps)));
-    std::vector<int> ends;
-    for (size_t k = 1; k <= speech.size(); ++k) ends.push_back(1 + static_cast<int>(k) * span);
-    return ends;
+    SegmentEnds out;
+    for (size_t k = 1; k <= speech.size(); ++k) out.ends.push_back(1 + static_cast<int>(k) * span);
+    return out;
 }
 
 }  // namespace author

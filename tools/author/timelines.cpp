@@ -37,8 +37,13 @@ std::map<std::string, TimelinePlan> planTimelines(const Book& book, Report& repo
                 // A companion is timed by the same narration, so its ends fall on its partner's.
                 speech.push_back(speechSeconds(plan.scripts.back()));
             }
+            SegmentEnds ends = segmentEndsFor(t.name, speech);
+            if (!ends.fromTable) report.note(where + ": no segment table; ends spread evenly");
+            if (static_cast<int>(ends.ends.size()) != t.segments)
+                report.error(where + ": the segment table has " + std::to_string(ends.ends.size()) +
+                             " segments but the page has " + std::to_string(t.segments) + " items");
+            plan.ends = ends.ends;
             plans[t.name] = std::move(plan);
-            plans[t.name].ends = segmentEndsFor(t.name, speech);
         }
     }
     return plans;

@@ -1,7 +1,6 @@
 #pragma once
-// Which strip each writing page carries and how many items its table has. The one place that
-// decides it: until the writing item tables are linked in, the book source and
-// assets/book/writing_strips.json give both.
+// Which strip each writing page carries and how many items it has: the writing item tables
+// the app's writing pages share (app/writing), checked against the book source.
 #include <map>
 #include <string>
 
@@ -11,10 +10,11 @@
 namespace author {
 
 struct WritingPlan {
-    std::map<int, WritingItems> byPage;     // page -> strip symbol and item count
-    std::map<int, std::string> namedStrip;  // page -> strip name the book gives, where it gives one
+    std::map<int, WritingItems> byPage;     // page -> strip symbol and the table's item count
+    std::map<int, std::string> namedStrip;  // page -> strip name the table gives, where it gives one
 };
 
-WritingPlan planWriting(const Book& book, const Json& stripsFile);
+// `stripsFile` (assets/book/writing_strips.json) names strips for pages the tables lack.
+WritingPlan planWriting(const Book& book, const Json& stripsFile, Report& report);
 
 }  // namespace author
