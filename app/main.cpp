@@ -1,2 +1,148 @@
-// Entry point: wires the app to the desktop backends (filled in with the backends).
-int main() { return 0; }
+// Entry point: loads the symbol library, wires the app's classes to the runtime with the
+// desktop backends (window, drawing, sound, speech, services) and runs the loop.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "backends/desktop_services.h"
+#include "backends/sdl_audio.h"
+#include "backends/window.h"
+#include "register_classes.h"
+#include "rt/rt.h"
+
+#ifndef TOVRIKA_LIBRARY
+#define TOVRIKA_LIBRARY "assets/library.json"
+#endif
+
+namespace {
+
+struct Options {
+    std::string platform = "Android";
+    std::string library = TOVRIKA_LIBRARY;
+    std::string document = "Tarvel";
+    std::string screenshot;
+    double after = -1;
+    double quitAfter = -1;
+    bool traceInput = false;
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: tovrika [--platform iOS|Android] [--library PATH] [--document NAME]\n"
+                 "               [--screenshot PATH --after MS] [--quit-after MS] [--trace-input]\n");
+}
+
+bool parseNumber(const char* s, double& out) {
+    char* end = nullptr;
+    double v = std::strtod(s, &end);
+    if (!end || *end || v < 0) return false;
+    out = v;
+    return true;
+}
+
+// Returns false (after a message) on a bad command line.
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--trace-input") {
+            o.traceInput = true;
+        } else if (a == "--platform" && (v = value())) {
+            o.platform = v;
+            if (o.platform != "iOS" && o.platform != "Android") return false;
+        } else if (a == "--library" && (v = value())) {
+            o.library = v;
+        } else if (a == "--document" && (v = value())) {
+            o.document = v;
+        } else if (a == "--screenshot" && (v = value())) {
+            o.screenshot = v;
+        } else if (a == "--after" && (v = value())) {
+            if (!parseNumber(v, o.after)) return false;
+        } else if (a == "--quit-after" && (v = value())) {
+            if (!parseNumber(v, o.quitAfter)) return false;
+        } else {
+            return false;
+        }
+    }
+    if (!o.screenshot.empty() && o.after < 0) o.after = 0;
+    return true;
+}
+
+// Traces every click with the instance path of its target, so a test can see what a click hit.
+class InputTracer : public rt::Object {
+public:
+    explicit InputTracer(rt::Runtime& rt) : rt_(rt) {}
+    void attach() {
+        rt_.stage().on(rt::events::CLICK, this, &InputTracer::onCapture, true);
+        rt_.stage().on(rt::events::CLICK, this, &InputTracer::onStage, false);
+    }
+
+private:
+    void onCapture(rt::PointerEvent& e) { report(e); }
+    void onStage(rt::PointerEvent& e) {
+        if (e.target() == &rt_.stage()) report(e);  // descendants were reported while capturing
+    }
+    void report(rt::PointerEvent& e) {
+        std::string path;
+        for (rt::DisplayObject* o = e.target(); o && o != &rt_.stage(); o = o->parent())
+            path = (o->name().empty() ? std::string("*") : o->name()) + (path.empty() ? "" : "." + path);
+        char at[64];
+        std::snprintf(at, sizeof at, " at %.0f,%.0f", e.stageX(), e.stageY());
+        rt_.trace("input: click " + (path.empty() ? std::string("stage") : path) + at);
+    }
+    rt::Runtime& rt_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parse(argc, argv, opt)) {
+        usage();
+        return 2;
+    }
+    std::shared_ptr<rt::Library> library;
+    try {
+        library = rt::Library::load(opt.library);
+    } catch (const rt::LibraryError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    app::registerClasses(library->classes());
+
+    auto stores = std::make_shared<rt::FileStoreProvider>(rt::FileStoreProvider::defaultDirectory("tovrika"));
+    rt::Runtime* running = nullptr;
+    backends::DesktopServiceOptions so;
+    so.stores = stores;
+    so.dataDir = stores->directory();
+    so.onExit = [&running] { if (running) running->requestQuit(); };
+    so.platform = opt.platform;
+
+    rt::RuntimeConfig config;
+    config.library = library;
+    config.audio = std::make_shared<backends::SdlAudio>(library);
+    config.stores = stores;
+    config.services = backends::makeDesktopServices(so);
+    rt::Runtime runtime(std::move(config));
+    running = &runtime;
+
+    backends::DesktopWindow window(runtime);
+    auto tracer = std::make_shared<InputTracer>(runtime);
+    if (opt.traceInput) tracer->attach();
+    try {
+        if (!runtime.startDocument(opt.document)) {
+            std::fprintf(stderr, "no document class \"%s\" in %s\n", opt.document.c_str(), opt.library.c_str());
+            return 1;
+        }
+    } catch (const rt::LibraryError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    backends::LoopOptions loop;
+    loop.screenshotPath = opt.screenshot;
+    loop.screenshotAfterMs = opt.screenshot.empty() ? -1 : opt.after;
+    loop.quitAfterMs = opt.quitAfter;
+    return window.run(loop);
+}

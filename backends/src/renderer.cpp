@@ -246,8 +246,11 @@ void Renderer::Impl::drawShape(cairo_t* cr, rt::Shape& s) {
     if (rebuild) {
         // Room to grow, so a stroke that wanders outward rarely forces a full redraw.
         double pad = std::max(32.0, 0.25 * std::max(bounds.w, bounds.h));
-        rt::Rect r{bounds.x - pad, bounds.y - pad, bounds.w + 2 * pad, bounds.h + 2 * pad};
-        int pw = static_cast<int>(std::ceil(r.w * scale)), ph = static_cast<int>(std::ceil(r.h * scale));
+        // Whole device pixels, so the surface lands on the pixel grid wherever the bounds grew to.
+        double x0 = std::floor((bounds.x - pad) * scale), y0 = std::floor((bounds.y - pad) * scale);
+        int pw = static_cast<int>(std::ceil((bounds.x + bounds.w + pad) * scale) - x0);
+        int ph = static_cast<int>(std::ceil((bounds.y + bounds.h + pad) * scale) - y0);
+        rt::Rect r{x0 / scale, y0 / scale, pw / scale, ph / scale};
         e.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph));
         e.region = r;
         e.scale = scale;

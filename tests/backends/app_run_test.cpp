@@ -1,0 +1,123 @@
+// The real binary with the demo library: a headless screenshot, sound that reaches the audio
+// device, and a click in a real X window that shows in the input trace.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDemo = std::string(TEST_DATA_DIR) + "/demo_library.json";
+
+bool have(const char* tool) {
+    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A scratch folder, with the app's data and cache folders pointed into it.
+fs::path scratch(const std::string& name) {
+    fs::path d = fs::path(::testing::TempDir()) / ("app-run-" + name);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+std::string envFor(const fs::path& d) {
+    return "XDG_DATA_HOME='" + (d / "data").string() + "' XDG_CACHE_HOME='" + (d / "cache").string() + "' ";
+}
+
+int run(const std::string& cmd) {
+    int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+}  // namespace
+
+TEST(AppRun, HeadlessScreenshotHasTheStageSizeAndShowsTheScene) {
+    fs::path d = scratch("shot");
+    fs::path png = d / "shot.png";
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
+                      kDemo + "' --document Demo --screenshot '" + png.string() + "' --after 300 2>'" +
+                      (d / "err.txt").string() + "'";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "err.txt");
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 750);
+    EXPECT_EQ(cairo_image_surface_get_height(s), 1334);
+    std::set<uint32_t> colours;
+    auto* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < 1334; y += 3)
+        for (int x = 0; x < 750; x += 3) colours.insert(reinterpret_cast<uint32_t*>(data + y * stride)[x]);
+    cairo_surface_destroy(s);
+    EXPECT_GT(colours.size(), 20u);                 // text, emoji and button, not one flat fill
+    EXPECT_FALSE(colours.count(0xFFFFFFFFu) && colours.size() == 1);
+}
+
+TEST(AppRun, LibraryErrorsEndWithTheirMessage) {
+    fs::path d = scratch("bad");
+    std::ofstream(d / "bad.json") << "{\"format\": \"tovrika-library\", \"version\": 1, \"symbols\": [ {\"kind\": 7} ]}";
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
+                      (d / "bad.json").string() + "' 2>'" + (d / "err.txt").string() + "'";
+    EXPECT_EQ(run(cmd), 1);
+    EXPECT_NE(slurp(d / "err.txt").find("bad.json"), std::string::npos) << slurp(d / "err.txt");
+}
+
+TEST(AppRun, FrameSoundReachesTheAudioDevice) {
+    fs::path d = scratch("sound");
+    fs::path out = d / "audio.raw";
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + out.string() +
+                      "' '" + APP_BINARY + "' --library '" + kDemo + "' --document Demo --quit-after 1500 2>'" +
+                      (d / "err.txt").string() + "'";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "err.txt");
+    std::string raw = slurp(out);
+    ASSERT_GT(raw.size(), 44100u);  // the disk driver writes the device's output as it plays
+    size_t loud = 0;
+    for (size_t i = 0; i + 1 < raw.size(); i += 2) {
+        int16_t v = static_cast<int16_t>(static_cast<uint8_t>(raw[i]) | (static_cast<uint8_t>(raw[i + 1]) << 8));
+        if (std::abs(v) > 500) ++loud;
+    }
+    EXPECT_GT(loud, 2000u) << "the greeting was not heard";
+}
+
+TEST(AppRun, ClickInARealWindowShowsInTheTrace) {
+    if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
+    fs::path d = scratch("click");
+    fs::path script = d / "click.sh";
+    // The button's centre on the stage is (375, 960); map it into the letterboxed window.
+    std::ofstream(script) << "set -e\n"
+                          << "export SDL_VIDEODRIVER=x11\n"  // whatever the test run itself uses
+                          << "'" << APP_BINARY << "' --library '" << kDemo
+                          << "' --document Demo --trace-input --quit-after 20000 2>'" << (d / "err.txt").string()
+                          << "' &\n"
+                          << "app=$!\n"
+                          << "wid=$(timeout 10 xdotool search --sync --name Tovrika | head -1)\n"
+                          << "sleep 1\n"
+                          << "eval $(xdotool getwindowgeometry --shell $wid)\n"
+                          << "read x y <<EOF\n"
+                          << "$(awk -v w=$WIDTH -v h=$HEIGHT 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
+                          << " printf \"%d %d\", (w-750*s)/2 + 375*s, (h-1334*s)/2 + 960*s }')\n"
+                          << "EOF\n"
+                          << "xdotool mousemove --window $wid $x $y click 1\n"
+                          << "sleep 1\n"
+                          << "kill $app; wait $app || true\n";
+    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1400x24' bash '" +
+                      script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
+    std::string trace = slurp(d / "err.txt");
+    EXPECT_NE(trace.find("input: click"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("btnDemo"), std::string::npos) << trace;
+}

@@ -1,0 +1,108 @@
+// Speech and sound: digits the voice would drop, synthesis, and the mixer's channels on the
+// dummy driver.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "backends/sdl_audio.h"
+#include "backends/speech.h"
+
+namespace fs = std::filesystem;
+
+TEST(Speech, UrduAndArabicIndicDigitsBecomeAscii) {
+    EXPECT_EQ(backends::Speech::asciiDigits("صفحہ ۱۲۳"), "صفحہ 123");
+    EXPECT_EQ(backends::Speech::asciiDigits("٠١٢٣٤٥٦٧٨٩"), "0123456789");
+    EXPECT_EQ(backends::Speech::asciiDigits("۰۹ and 7"), "09 and 7");
+    EXPECT_EQ(backends::Speech::asciiDigits("یہ"), "یہ");  // letters sharing the lead byte stay
+}
+
+TEST(Speech, SpeaksUrduAndHindi) {
+    auto& speech = backends::Speech::shared();
+    ASSERT_TRUE(speech.available());
+    for (auto [lang, script] : {std::pair{"ur", "السلام علیکم"}, std::pair{"hi", "नमस्ते"}}) {
+        auto s = speech.synthesise(lang, script);
+        EXPECT_GT(s.sampleRate, 8000) << lang;
+        EXPECT_GT(s.samples.size(), static_cast<size_t>(s.sampleRate) / 4) << lang;  // a quarter second or more
+        EXPECT_TRUE(std::any_of(s.samples.begin(), s.samples.end(), [](int16_t v) { return std::abs(v) > 1000; }));
+    }
+    // Digits are spoken: the number makes the utterance longer.
+    auto without = speech.synthesise("ur", "صفحہ");
+    auto with = speech.synthesise("ur", "صفحہ ۱۲۳");
+    EXPECT_GT(with.samples.size(), without.samples.size() + static_cast<size_t>(with.sampleRate) / 4);
+}
+
+namespace {
+
+std::shared_ptr<rt::Library> soundLibrary(const std::string& dir) {
+    return rt::Library::parse(R"({"format":"tovrika-library","version":1,"symbols":[],"sounds":[
+        {"name":"hello","script":"السلام علیکم","lang":"ur"},
+        {"name":"namaste","script":"नमस्ते","lang":"hi"},
+        {"name":"recorded","script":"","file":"beep.wav"},
+        {"name":"silent","script":""}]})",
+                              "test", dir);
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir_ = fs::path(::testing::TempDir()) / "audio-test";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        // A recorded file: half a second of a square wave.
+        backends::Speech16 s;
+        s.sampleRate = 22050;
+        for (int i = 0; i < 11025; ++i) s.samples.push_back((i / 50) % 2 ? 8000 : -8000);
+        auto wav = backends::wavFile(s);
+        FILE* f = std::fopen((dir_ / "beep.wav").c_str(), "wb");
+        std::fwrite(wav.data(), 1, wav.size(), f);
+        std::fclose(f);
+    }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(MixerTest, PlaysVoicesAndFilesOnSeparateChannels) {
+    backends::SdlAudio::Options o;
+    o.cacheDir = (dir_ / "cache").string();
+    backends::SdlAudio audio(soundLibrary(dir_.string()), o);
+    ASSERT_TRUE(audio.open());
+    rt::ChannelId a = audio.play("hello");
+    rt::ChannelId b = audio.play("recorded");
+    rt::ChannelId c = audio.play("namaste");
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(b, 0u);
+    EXPECT_NE(c, 0u);
+    EXPECT_TRUE(audio.isPlaying(a) && audio.isPlaying(b) && audio.isPlaying(c));
+    audio.stop(b);
+    EXPECT_FALSE(audio.isPlaying(b));
+    EXPECT_TRUE(audio.isPlaying(a));
+    audio.stopAll();
+    EXPECT_FALSE(audio.isPlaying(a) || audio.isPlaying(c));
+    EXPECT_EQ(audio.play("no such sound"), 0u);
+    EXPECT_EQ(audio.play("silent"), 0u);
+    // The synthesised voices were kept on disk for the next launch.
+    size_t cached = 0;
+    for (auto& e : fs::directory_iterator(dir_ / "cache")) cached += e.path().extension() == ".wav";
+    EXPECT_EQ(cached, 2u);
+}
+
+TEST_F(MixerTest, ManyVoicesAtOnceAndFinishedOnesAreForgotten) {
+    backends::SdlAudio::Options o;
+    o.cacheDir = "-";
+    backends::SdlAudio audio(soundLibrary(dir_.string()), o);
+    std::vector<rt::ChannelId> ids;
+    for (int i = 0; i < 16; ++i) ids.push_back(audio.play("recorded"));
+    for (auto id : ids) EXPECT_TRUE(audio.isPlaying(id));
+    // The dummy device consumes samples in real time; the half-second file ends.
+    for (int i = 0; i < 200 && audio.isPlaying(ids.back()); ++i) {
+        SDL_Delay(10);
+        audio.update();
+    }
+    for (auto id : ids) EXPECT_FALSE(audio.isPlaying(id));
+    audio.stop(ids.front());  // stopping an ended voice is harmless
+    EXPECT_NE(audio.play("recorded"), 0u);
+}

@@ -1,0 +1,144 @@
+// What the tree looks like when drawn: transforms, alpha, visibility, masks, buttons, shadows,
+// and the snapshot's frame.
+#include "backends/renderer.h"
+#include "render_fixture.h"
+
+using namespace betest;
+
+TEST_F(RenderTest, SnapshotIsStageSizedAndWhiteWhereNothingIsDrawn) {
+    stage().addChild(filledRect(100, 100, 50, 50, 0xFF0000));
+    stage().addChild(filledRect(700, 1300, 200, 200, 0x0000FF));  // runs past the stage's corner
+    auto bmp = snap();
+    ASSERT_EQ(bmp->width, 750);
+    ASSERT_EQ(bmp->height, 1334);
+    ASSERT_EQ(bmp->pixels.size(), 750u * 1334u);
+    EXPECT_EQ(bmp->at(10, 10), 0xFFFFFFFFu);      // opaque white, not transparent
+    EXPECT_EQ(bmp->at(125, 125), 0xFFFF0000u);
+    EXPECT_EQ(bmp->at(749, 1333), 0xFF0000FFu);   // clipped, not failed
+    EXPECT_EQ(inkCount(*bmp), 50 * 50 + 50 * 34);
+}
+
+TEST_F(RenderTest, TransformsPlaceAndScaleContent) {
+    auto s = filledRect(0, 0, 10, 10, 0x00FF00);
+    s->setPosition(300, 400);
+    s->setScale(3);
+    stage().addChild(s);
+    Box box;
+    EXPECT_EQ(inkCount(*snap(), &box), 30 * 30);
+    EXPECT_EQ(box.x0, 300);
+    EXPECT_EQ(box.y1, 429);
+    s->setRotation(90);  // about its origin: now spans x 270..300
+    inkCount(*snap(), &box);
+    EXPECT_EQ(box.x0, 270);
+    EXPECT_EQ(box.x1, 299);
+}
+
+TEST_F(RenderTest, AlphaBlendsAndHiddenOrTransparentDrawsNothing) {
+    auto parent = std::make_shared<rt::Container>();
+    auto a = filledRect(0, 0, 100, 100, 0x000000);
+    auto b = filledRect(50, 0, 100, 100, 0x000000);  // overlaps a
+    parent->addChild(a);
+    parent->addChild(b);
+    stage().addChild(parent);
+    parent->setAlpha(0.5);
+    auto bmp = snap();
+    // Group alpha: the overlap is as light as the rest, not darker.
+    EXPECT_NEAR(red(bmp->at(25, 50)), 128, 2);
+    EXPECT_EQ(bmp->at(75, 50), bmp->at(25, 50));
+
+    parent->setAlpha(1);
+    b->setVisible(false);
+    EXPECT_EQ(inkCount(*snap()), 100 * 100);
+    b->setVisible(true);
+    b->setAlpha(0);
+    EXPECT_EQ(inkCount(*snap()), 100 * 100);
+    parent->setVisible(false);
+    EXPECT_EQ(inkCount(*snap()), 0);
+}
+
+TEST_F(RenderTest, MaskClipsToItsFillAndIsNotDrawnItself) {
+    auto content = filledRect(0, 0, 200, 200, 0xFF0000);
+    auto mask = filledRect(0, 0, 100, 50, 0x0000FF);
+    mask->setPosition(50, 20);
+    stage().addChild(content);
+    stage().addChild(mask);  // a mask that sits in the tree
+    content->setMask(mask);
+    auto bmp = snap();
+    EXPECT_EQ(inkCount(*bmp), 100 * 50);
+    EXPECT_EQ(bmp->at(60, 30), 0xFFFF0000u);
+    EXPECT_TRUE(isWhite(bmp->at(20, 30)));
+
+    // The mask follows its own moves.
+    mask->setPosition(0, 150);
+    bmp = snap();
+    EXPECT_EQ(inkCount(*bmp), 100 * 50);
+    EXPECT_EQ(bmp->at(10, 160), 0xFFFF0000u);
+}
+
+TEST_F(RenderTest, ButtonDrawsItsShownStateNeverItsHitArea) {
+    auto button = std::make_shared<rt::Button>();
+    auto up = filledRect(0, 0, 40, 40, 0x00AA00);
+    auto down = filledRect(0, 0, 40, 40, 0xAA0000);
+    auto hit = filledRect(-100, -100, 300, 300, 0x000000);
+    button->setStates(up, up, down, hit);
+    button->setPosition(200, 200);
+    stage().addChild(button);
+    auto bmp = snap();
+    EXPECT_EQ(inkCount(*bmp), 40 * 40);
+    EXPECT_EQ(green(bmp->at(210, 210)), 0xAA);
+    button->setState(rt::Button::State::Down);
+    bmp = snap();
+    EXPECT_EQ(inkCount(*bmp), 40 * 40);
+    EXPECT_EQ(red(bmp->at(210, 210)), 0xAA);
+}
+
+TEST_F(RenderTest, DropShadowFallsBesideTheContentAndIsRenderedOnce) {
+    auto s = filledRect(0, 0, 100, 100, 0xFFFFFF);  // white on white: only the shadow shows
+    s->setPosition(300, 300);
+    rt::DropShadow f;
+    f.distance = 10;
+    f.angleDeg = 45;
+    f.blurX = f.blurY = 6;
+    s->setFilters({f});
+    stage().addChild(s);
+    backends::Renderer renderer;
+    auto draw = [&] {
+        cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
+        cairo_t* cr = cairo_create(surf);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        renderer.draw(cr, stage());
+        cairo_destroy(cr);
+        cairo_surface_flush(surf);
+        rt::Bitmap b;
+        b.width = 750;
+        b.height = 1334;
+        auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
+        b.pixels.assign(data, data + 750 * 1334);
+        cairo_surface_destroy(surf);
+        return b;
+    };
+    rt::Bitmap b = draw();
+    EXPECT_GT(inkCount(b, 400, 300, 20, 110), 500);  // right of the box, shifted down-right
+    EXPECT_EQ(inkCount(b, 280, 280, 10, 10), 0);     // nothing up-left of it
+    EXPECT_TRUE(isWhite(b.at(350, 350)));             // the content covers its own shadow
+    s->setX(100);                                     // moving keeps the shadow
+    draw();
+    EXPECT_EQ(renderer.stats().shadowsRendered, 1u);
+    s->graphics().drawRect(0, 0, 150, 100);           // a new size makes a new one
+    draw();
+    EXPECT_EQ(renderer.stats().shadowsRendered, 2u);
+}
+
+TEST_F(RenderTest, DrawsOnlyWhenTheStageChanged) {
+    stage().addChild(filledRect(0, 0, 10, 10, 0));
+    backends::Renderer renderer;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
+    cairo_t* cr = cairo_create(surf);
+    EXPECT_TRUE(renderer.drawIfDirty(cr, stage()));
+    EXPECT_FALSE(renderer.drawIfDirty(cr, stage()));
+    stage().getChildAt(0)->setX(5);
+    EXPECT_TRUE(renderer.drawIfDirty(cr, stage()));
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+}

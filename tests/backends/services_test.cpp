@@ -1,0 +1,104 @@
+// Desktop services: what the browser will hand to the desktop, mail addresses, launch counts,
+// shared pictures, and the window's stage mapping.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "backends/desktop_services.h"
+#include "backends/spawn.h"
+#include "backends/window.h"
+
+namespace fs = std::filesystem;
+
+TEST(Browser, OpensOnlyWebAddresses) {
+    struct Case { const char* url; bool ok; };
+    const Case cases[] = {
+        {"http://ok", true},
+        {"https://example.org/a?b=c", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"-x", false},
+        {"--help http://ok", false},
+        {"http://", false},
+        {"", false},
+        {"mailto:a@b.c", false},
+        {"http://ok/\nrm -rf", false},
+        {"http://ok/\x7f", false},
+    };
+    // "true" stands in for the desktop's opener, so nothing really opens.
+    backends::DesktopBrowser browser("true");
+    for (const auto& c : cases) {
+        EXPECT_EQ(backends::isWebAddress(c.url), c.ok) << c.url;
+        EXPECT_EQ(browser.open(c.url), c.ok) << c.url;
+    }
+}
+
+TEST(Browser, StartedOpenersAreReaped) {
+    backends::DesktopBrowser browser("true");
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(browser.open("http://ok"));
+    for (int i = 0; i < 200 && backends::runningChildren() > 0; ++i) {
+        backends::reapChildren();
+        usleep(10000);
+    }
+    EXPECT_EQ(backends::runningChildren(), 0u);
+    EXPECT_FALSE(backends::DesktopBrowser("no-such-opener-here").open("http://ok"));
+}
+
+TEST(Mail, AddressIsPercentEncoded) {
+    EXPECT_EQ(backends::mailtoAddress("Hello & bye?", "a=b\nسلام", {"x@y.org", "p q@r.s"}),
+              "mailto:x@y.org,p%20q@r.s?subject=Hello%20%26%20bye%3F&body=a%3Db%0A%D8%B3%D9%84%D8%A7%D9%85");
+    EXPECT_EQ(backends::mailtoAddress("", "", {"a@b.c"}), "mailto:a@b.c");
+    EXPECT_EQ(backends::mailtoAddress("", "x", {}), "mailto:?body=x");
+}
+
+TEST(Rating, IsUnsupportedButCountsLaunchesInItsStore) {
+    auto stores = std::make_shared<rt::MemoryStoreProvider>();
+    backends::DesktopRating rating(stores);
+    EXPECT_FALSE(rating.supported());
+    EXPECT_FALSE(rating.installedFromAppStore());
+    rating.recordLaunch();
+    rating.recordLaunch();
+    EXPECT_EQ(rating.launches(), 2);
+    EXPECT_EQ(stores->flushed("rating").value("launches", 0), 2);
+    stores->restart();
+    backends::DesktopRating again(stores);
+    again.recordLaunch();
+    EXPECT_EQ(again.launches(), 3);
+}
+
+TEST(Share, SavesTheImageInThePicturesFolder) {
+    fs::path dir = fs::path(::testing::TempDir()) / "share-pictures";
+    fs::remove_all(dir);
+    setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
+    backends::DesktopShare share("/nonexistent-data");
+    auto bmp = std::make_shared<rt::Bitmap>();
+    bmp->width = 4;
+    bmp->height = 3;
+    bmp->pixels.assign(12, 0xFFFF0000u);
+    share.share("", bmp, "");  // no text: the clipboard is left alone
+    unsetenv("XDG_PICTURES_DIR");
+    ASSERT_FALSE(share.lastSaved().empty());
+    EXPECT_EQ(fs::path(share.lastSaved()).parent_path(), dir);
+    EXPECT_GT(fs::file_size(share.lastSaved()), 0u);
+}
+
+TEST(Letterbox, StageKeepsItsAspectAndPointsMapBack) {
+    struct Case { int w, h; double scale, ox, oy; };
+    const Case cases[] = {
+        {750, 1334, 1, 0, 0},
+        {1500, 1334, 1, 375, 0},        // wide: bars left and right
+        {375, 1000, 0.5, 0, 166.5},     // tall: bars above and below
+        {1500, 2668, 2, 0, 0},          // a dense screen
+    };
+    for (const auto& c : cases) {
+        auto lb = backends::fitStage(750, 1334, c.w, c.h);
+        EXPECT_DOUBLE_EQ(lb.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(lb.offsetX, c.ox) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(lb.offsetY, c.oy) << c.w << "x" << c.h;
+        rt::Point p = lb.toStage(lb.toOutput({375, 900}).x, lb.toOutput({375, 900}).y);
+        EXPECT_NEAR(p.x, 375, 1e-9);
+        EXPECT_NEAR(p.y, 900, 1e-9);
+    }
+}
