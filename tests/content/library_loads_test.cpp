@@ -1,14 +1,205 @@
-// The library that the normal build writes loads, and every page of the book shows the children
-// its page code expects.
+// The library that the normal build writes loads, and every page of the book, shown on the
+// page container of a headless runtime, has the children its page code reaches by name.
 #include <gtest/gtest.h>
 
 #include <rt/rt.h>
 #include <rt/testing/harness.h>
 
+#include "book_source.h"
+
+using content_test::book;
+using content_test::page;
+using rt::testing::Harness;
+
+namespace {
+
+std::shared_ptr<rt::Library> library() {
+    static std::shared_ptr<rt::Library> lib = rt::Library::load(LIBRARY_FILE);
+    return lib;
+}
+
+// A runtime showing the book screen, with no app classes: only the authored content.
+struct BookScreen : ::testing::Test {
+    Harness h{{.library = library()}};
+    rt::Clip* doc = nullptr;
+    rt::Clip* con = nullptr;
+    void SetUp() override {
+        doc = dynamic_cast<rt::Clip*>(h.start("Tarvel"));
+        ASSERT_NE(doc, nullptr);
+        doc->gotoAndStop("main");
+        con = h.findAs<rt::Clip>("mcCon");
+        ASSERT_NE(con, nullptr);
+    }
+    void show(int p) { con->gotoAndStop(p); }
+    void expectPath(const std::string& path, int p) {
+        EXPECT_NE(h.find(path), nullptr) << "page " << p << ": missing " << path;
+    }
+    void expectLanguageFrames(const std::string& path) {
+        auto* c = h.findAs<rt::Clip>(path);
+        ASSERT_NE(c, nullptr) << path;
+        for (const char* l : {"ur", "en", "hi"}) EXPECT_TRUE(c->hasLabel(l)) << path << " lacks " << l;
+    }
+};
+
+bool hasOwnTimeline(const nlohmann::json& p) {
+    for (const auto& t : p["timelines"])
+        if (t["place"] != "container") return true;
+    return false;
+}
+
+std::string kindOf(const nlohmann::json& p) { return p["kind"].get<std::string>(); }
+
+}  // namespace
+
 TEST(Library, LoadsFromTheBuild) {
-    auto lib = rt::Library::load(LIBRARY_FILE);
+    auto lib = library();
     ASSERT_TRUE(lib);
     const rt::Symbol* con = lib->symbol("mcCon");
     ASSERT_NE(con, nullptr);
     EXPECT_EQ(con->clip.frames, 173);
+    for (const auto& ch : book()["chapters"])
+        EXPECT_EQ(con->clip.labels.at(ch["label"].get<std::string>()), ch["first_page"].get<int>());
+}
+
+TEST_F(BookScreen, TitleScreenAndBookControlsAreThere) {
+    doc->gotoAndStop("play");
+    for (const char* path : {"mcTitle", "btnPlay", "mcLang.btnUrdu", "mcLang.btnEnglish", "mcLang.btnHindi"})
+        EXPECT_NE(h.find(path), nullptr) << path;
+    expectLanguageFrames("mcTitle");
+    doc->gotoAndStop("main");
+    for (const char* path : {"mcCon", "btnBack", "btnPrev.lbl", "btnNext.lbl", "txtPage", "btnPage", "btnPause", "mcLoop.lbl",
+                             "mcHelp.btnHelp", "btnClose", "mcSelectionForChildren.mcHeadSelection",
+                             "mcSelectionForChildren.mcSelection1.huru_fe_tahazzi_txt",
+                             "mcSelectionForChildren.mcSelection2.mcChapterList", "mcSelectionForChildren.closeBtn",
+                             "mcPageDialog.txtPage", "mcPageDialog.txtMax", "mcPageDialog.btnGo.lbl", "mcPageDialog.mcPopBg",
+                             "mcPageDialog.page_no_dale", "mcPageDialog.se_mc"})
+        EXPECT_NE(h.find(path), nullptr) << path;
+    for (const char* path : {"btnPrev.lbl", "btnNext.lbl", "mcLoop.lbl", "mcSelectionForChildren.mcHeadSelection",
+                             "mcSelectionForChildren.mcSelection1.huru_fe_tahazzi_txt",
+                             "mcSelectionForChildren.mcSelection2.mcChapterList", "mcPageDialog.page_no_dale",
+                             "mcPageDialog.se_mc", "mcPageDialog.btnGo.lbl"})
+        expectLanguageFrames(path);
+    auto* loop = h.findAs<rt::Clip>("mcLoop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->totalFrames(), 2);
+    auto* input = h.findAs<rt::TextField>("mcPageDialog.txtPage");
+    ASSERT_NE(input, nullptr);
+}
+
+TEST_F(BookScreen, EveryPageShowsTheChildrenItsKindNeeds) {
+    const std::vector<std::string> bookmarkParts = {
+        "mcCon.mcBookMe.mcBookMark", "mcCon.mcBookMe.btnBookmarks", "mcCon.mcBookMe.mcWinBookList.btnAddBookMark",
+        "mcCon.mcBookMe.mcWinBookList.btnRemoveBookmark", "mcCon.mcBookMe.mcWinBookList.btnCloseBookMarkWin",
+        "mcCon.mcBookMe.mcWinBookList.mcCon", "mcCon.mcBookMe.mcWinBookList.bookmarkTopBorder"};
+    const std::vector<std::string> writingParts = {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide",
+                                                   "mcHide", "mcMask", "mcLinesCon.mcLine1", "mcLinesCon.mcLine2",
+                                                   "mcLinesCon.mcLine3"};
+    for (int p = 1; p <= 173; ++p) {
+        const auto& src = page(p);
+        const std::string kind = kindOf(src);
+        const bool fixed = src["fixed"].get<bool>();
+        show(p);
+        ASSERT_EQ(con->currentFrame(), p);
+        for (const auto& part : bookmarkParts) expectPath(part, p);
+        const bool named = !fixed || hasOwnTimeline(src);
+        EXPECT_EQ(h.find("mcCon.clip") != nullptr, named) << "page " << p << ": content named clip only where it scrolls";
+        const std::string content = named ? "mcCon.clip." : "mcCon.mcPage.";
+        const int items = static_cast<int>(src["items"].size());
+
+        for (const auto& t : src["timelines"]) {
+            if (t["place"] != "container") continue;
+            auto* tl = h.findAs<rt::Clip>("mcCon.mcSound1");
+            ASSERT_NE(tl, nullptr) << "page " << p;
+            for (int k = 1; k <= t["segments"].get<int>(); ++k)
+                EXPECT_TRUE(tl->hasLabel("_" + std::to_string(k))) << "page " << p << " _" << k;
+            EXPECT_EQ(tl->currentFrame(), 1) << "page " << p << ": narration rests on frame 1";
+        }
+        if (kind.rfind("tap-to-play", 0) == 0) {
+            for (int k = 1; k <= items; ++k)
+                EXPECT_NE(h.findAs<rt::Button>(content + "mcBtnCon.btn" + std::to_string(k)), nullptr) << "page " << p << " btn" << k;
+            if (kind == "tap-to-play (own timeline)") expectPath(content + "mcSound1", p);
+        } else if (kind == "alphabet" || kind == "writing (all letters)") {
+            for (const char* b : {"btnPlay", "btnPrev", "btnNext"}) expectPath(content + b, p);
+            auto* stepper = h.findAs<rt::Clip>(named ? "mcCon.clip" : "mcCon.mcPage");
+            ASSERT_NE(stepper, nullptr);
+            EXPECT_EQ(stepper->totalFrames(), items);
+            if (kind == "writing (all letters)") {
+                for (const auto& w : writingParts) expectPath(content + w, p);
+                expectPath(content + "btnPlayDummy", p);
+            }
+        } else if (kind == "random tiles") {
+            auto* tiles = h.findAs<rt::Container>(content + "mcRandomAlim");
+            ASSERT_NE(tiles, nullptr);
+            EXPECT_EQ(tiles->numChildren(), 37);
+            for (int i = 0; i < tiles->numChildren(); ++i) {
+                auto* tile = dynamic_cast<rt::Clip*>(tiles->getChildAt(i));
+                ASSERT_NE(tile, nullptr);
+                EXPECT_GE(tile->totalFrames(), 37);
+            }
+            for (int k = 38; k <= items; ++k) expectPath(content + "mcBtnCon.btn" + std::to_string(k), p);
+        } else if (kind.rfind("writing", 0) == 0) {
+            for (const auto& w : writingParts) expectPath(content + w, p);
+            for (int k = 1; k <= 8; ++k) expectPath(content + "mcColors.mc_color" + std::to_string(k), p);
+            for (int k = 1; k <= items; ++k) expectPath(content + "topScroller.btn" + std::to_string(k), p);
+            EXPECT_EQ(h.find(content + "topScroller.btn" + std::to_string(items + 1)), nullptr) << "page " << p;
+            if (kind == "writing (scrolling strip)")
+                for (const char* b : {"btnPrev", "btnNext", "mcMaskTop"}) expectPath(content + b, p);
+            auto* writing = h.findAs<rt::Clip>("mcCon.mcPage");
+            ASSERT_NE(writing, nullptr);
+            EXPECT_EQ(writing->totalFrames(), items);
+        } else if (kind == "final (fixed)") {
+            expectLanguageFrames(content + "KHADAJ_TXT");
+            expectPath(content + "aaaam_txt", p);
+            for (const char* g : {"txt1", "txt2", "txt3", "mcSubmit", "btnClose", "mcBg"})
+                expectPath(content + "mcMoreApps.mcParenalControl." + g, p);
+        }
+    }
+}
+
+TEST_F(BookScreen, ChapterListHasEveryChapterButtonOnEachLanguageFrame) {
+    show(1);
+    auto* list = h.findAs<rt::Clip>("mcCon.clip");
+    ASSERT_NE(list, nullptr);
+    for (const char* lang : {"ur", "en", "hi"}) {
+        ASSERT_TRUE(list->gotoAndStop(lang)) << lang;
+        auto* buttons = h.findAs<rt::Container>("mcCon.clip.mcBtnCon");
+        ASSERT_NE(buttons, nullptr) << lang;
+        EXPECT_EQ(buttons->numChildren(), static_cast<int>(book()["chapters"].size())) << lang;
+        for (const auto& ch : book()["chapters"]) {
+            const std::string label = ch["label"].get<std::string>();
+            EXPECT_NE(buttons->getChildByName("btn_" + label), nullptr) << lang << " " << label;
+            EXPECT_TRUE(con->hasLabel(label)) << label;
+        }
+    }
+}
+
+TEST_F(BookScreen, JoiningPageShowsItsButtonsAndOneCaptionTrackPerLanguage) {
+    show(10);
+    auto* page10 = h.findAs<rt::Clip>("mcCon.clip");
+    ASSERT_NE(page10, nullptr);
+    const int items = static_cast<int>(page(10)["items"].size());
+    for (const char* lang : {"ur", "hi", "en"}) {
+        ASSERT_TRUE(page10->gotoAndStop(lang));
+        for (int k = 1; k <= items; ++k) expectPath("mcCon.clip.mcBtnCon.btn" + std::to_string(k), 10);
+        EXPECT_EQ(h.find("mcCon.clip.mcSound1") != nullptr, std::string(lang) != "ur") << lang;
+    }
+}
+
+TEST(AboutScreen, HasItsLinksAndTheGate) {
+    Harness h{{.library = library()}};
+    auto screen = library()->create("CreditsScreen");
+    auto* c = dynamic_cast<rt::Container*>(screen.get());
+    ASSERT_NE(c, nullptr);
+    for (const char* n : {"btnIslamicApps", "mcYouTube", "btnOurWork", "btnShareToFriends", "btnRateUs", "btnSendFeedback",
+                          "mcHead", "pic1", "pic2", "mcBg", "btnMail", "mcParenalControl"})
+        EXPECT_NE(c->find(n), nullptr) << n;
+    for (const char* n : {"txt1", "txt2", "txt3", "mcSubmit", "btnClose", "mcBg"})
+        EXPECT_NE(c->find(std::string("mcParenalControl.") + n), nullptr) << n;
+    auto* head = dynamic_cast<rt::Clip*>(c->find("mcHead"));
+    ASSERT_NE(head, nullptr);
+    for (const char* l : {"ur", "en", "hi"}) EXPECT_TRUE(head->hasLabel(l));
+    auto row = library()->create("BarBgBookRow");
+    auto* r = dynamic_cast<rt::Container*>(row.get());
+    ASSERT_NE(r, nullptr);
+    for (const char* n : {"txtPageNumber", "btnOpen", "btnDeleteBook"}) EXPECT_NE(r->find(n), nullptr) << n;
 }
