@@ -169,7 +169,7 @@ TEST_F(BookmarksTest, TheMarkCatchesUpWithAPageChangedDuringItsAnimation) {
 
     // Add while the mark animates changes no flag, so Add never removes.
     h->tap("btnNext");  // page 6: the mark starts back to gray at the next tick
-    h->advanceFrames(1);
+    h->advanceFrames(2);
     ASSERT_EQ(markState(), "");
     toggleListWindow();
     h->tap("mcCon.mcBookMe.mcWinBookList.btnAddBookMark");

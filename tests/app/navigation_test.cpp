@@ -36,8 +36,10 @@ TEST_F(NavigationTest, EveryEntryPlaysTheChoosePromptAndShowsTheFirstChoice) {
         EXPECT_TRUE(navigationOpaque());
         for (auto* control : {"mcHelp", "btnPause", "mcLoop", "btnBack", "txtPage", "btnPage"})
             EXPECT_TRUE(shown(control)) << control;
-        // Back from page 1 with the dialog open, then Play again.
-        h->tap("btnBack");
+        // Back from page 1 with the dialog open (its backdrop covers the Back button, so the
+        // handler is called as the button would), then Play again.
+        doc().backHandler();
+        EXPECT_FALSE(shown("mcSelectionForChildren"));
         h->advanceMs(100);
         ASSERT_EQ(doc().currentFrame(), 2);
         openBook();
@@ -130,15 +132,19 @@ TEST_F(NavigationTest, TheChapterListChoiceAndTheCloseKeepTheChoosePromptAndAddT
     EXPECT_EQ(h->audio().started(), std::vector<std::string>{"fehrist"});
 }
 
-TEST_F(NavigationTest, AChoiceInTheDialogsFirst50msDoesNothing) {
-    h->tap("btnBack");
-    h->advanceMs(100);
-    h->tap("btnPlay");
-    h->advanceMs(130);  // the book's set-up has run, the dialog's has not
+class FirstChoiceTimingTest : public AppTest {};
+
+TEST_F(FirstChoiceTimingTest, AChoiceInTheDialogsFirst50msDoesNothing) {
+    launch();
+    ASSERT_TRUE(h->tap("btnPlay"));  // the dialog shows its first frame inside the tap
+    h->advanceMs(30);
     ASSERT_TRUE(shown("mcSelectionForChildren"));
     h->tap("mcSelectionForChildren.mcSelection1");
     EXPECT_EQ(page(), 1);
     EXPECT_TRUE(shown("mcSelectionForChildren"));
+    h->advanceMs(30);
+    h->tap("mcSelectionForChildren.mcSelection1");
+    EXPECT_EQ(page(), 2);
 }
 
 // Each way of turning the page stops the event-sound channel and every sound; a jump to the

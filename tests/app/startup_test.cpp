@@ -98,6 +98,7 @@ TEST_F(StartupTest, AFailedFlushKeepsTheNewLanguageForThisRunOnly) {
 TEST_F(StartupTest, LoopingIsOnAtEveryLaunchWhateverTheSwitchShowedAtExit) {
     launch();
     openBook();
+    h->tap("mcSelectionForChildren.closeBtn");
     auto& loop = dynamic_cast<rt::Clip&>(h->get("mcLoop"));
     h->tap("mcLoop");
     h->advanceFrames(2);
