@@ -1,0 +1,105 @@
+// The authoring tool refuses broken sources with a message naming the page or symbol: each case
+// copies the real sources, breaks one thing and runs the tool.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The tool sits beside the library's folder in the build tree: <build>/tools/author.
+fs::path authorBinary() { return fs::path(LIBRARY_FILE).parent_path().parent_path() / "tools" / "author"; }
+
+Json readJson(const fs::path& p) {
+    std::ifstream in(p);
+    return Json::parse(in);
+}
+
+void writeJson(const fs::path& p, const Json& j) { std::ofstream(p) << j.dump(1); }
+
+struct ToolRun {
+    int status;
+    std::string output;
+};
+
+// Copies assets/ to a fresh folder, lets `breakIt` change it, runs the tool on it.
+ToolRun runOnBroken(const std::string& tag, const std::function<void(const fs::path&)>& breakIt) {
+    const fs::path dir = fs::temp_directory_path() / ("author_reject_" + tag + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+    breakIt(dir / "assets");
+    const fs::path log = dir / "log.txt";
+    const std::string cmd = authorBinary().string() + " --assets " + (dir / "assets").string() + " --out " +
+                            (dir / "out").string() + " > " + log.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::stringstream ss;
+    ss << std::ifstream(log).rdbuf();
+    const bool wrote = fs::exists(dir / "out" / "library.json");
+    fs::remove_all(dir);
+    return {wrote ? -1 : status, ss.str()};
+}
+
+Json& pageOf(Json& book, int n) { return book["pages"][static_cast<size_t>(n - 1)]; }
+
+struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> breakIt;
+    const char* message;  // a part of the error the tool must print
+};
+
+}  // namespace
+
+TEST(Author, BuildsTheRealSources) {
+    ToolRun r = runOnBroken("none", [](const fs::path&) {});
+    EXPECT_EQ(r.status, -1) << r.output;  // -1: the library was written
+}
+
+TEST(Author, RejectsBrokenSources) {
+    auto onBook = [](std::function<void(Json&)> f) {
+        return [f](const fs::path& a) {
+            Json b = readJson(a / "book" / "book.json");
+            f(b);
+            writeJson(a / "book" / "book.json", b);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"item count differs from the segments", onBook([](Json& b) { pageOf(b, 4)["items"].erase(36); }),
+         "page 4: 36 items but timeline sndPics has 37 segments"},
+        {"a label clip lacks a language frame",
+         [](const fs::path& a) {
+             Json s = readJson(a / "screens" / "book_controls.json");
+             // The Next label given only its Urdu and English texts.
+             for (auto& sym : s["symbols"])
+                 if (sym["name"] == "lblNext") sym.erase("ui"), sym["texts"] = {{"ur", "اگلا"}, {"en", "Next"}};
+             writeJson(a / "screens" / "book_controls.json", s);
+         },
+         "lacks the frame \"hi\""},
+        {"a chapter names a frame label that no page carries",
+         onBook([](Json& b) { b["chapters"][3]["label"] = "harakaat"; }),
+         "chapter button btn_harakaat names no frame label of mcCon"},
+        {"a fixed page carries clip", onBook([](Json& b) { pageOf(b, 5)["fixed"] = true; }),
+         "page 5: fixed page carries a child named clip"},
+        {"a writing page's items differ from its table", onBook([](Json& b) { pageOf(b, 13)["items"].erase(5); }),
+         "page 13"},
+        {"an unknown colour", [](const fs::path& a) {
+             Json s = readJson(a / "screens" / "book_controls.json");
+             s["symbols"][0]["ops"][0][1] = "$nosuchcolour";
+             writeJson(a / "screens" / "book_controls.json", s);
+         }, "nosuchcolour"},
+    };
+    for (const auto& c : cases) {
+        ToolRun r = runOnBroken(std::to_string(&c - cases.data()), c.breakIt);
+        EXPECT_NE(r.status, 0) << c.name;
+        EXPECT_NE(r.status, -1) << c.name << ": the library was written anyway";
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << "\n" << r.output;
+    }
+}
