@@ -54,8 +54,8 @@ std::pair<std::string, std::string> titleParts(const std::string& title) {
 void addHeader(Json& kids, const Page& p) {
     auto [ur, en] = titleParts(p.title);
     kids.push_back(place(cardShape(560, 104, 30, "#FFB547"), 16, 10));
-    kids.push_back(place(textSymbol(ur, "urdu", 38, "#FFFFFF", 530, 70), 31, 12));
-    kids.push_back(place(textSymbol(en, "latin", 20, "#FFF6E5", 530, 28, "center", true), 31, 80));
+    kids.push_back(place(textSymbol(ur, "urdu", 34, "#FFFFFF", 530, 62), 31, 10));
+    kids.push_back(place(textSymbol(en, "latin", 19, "#FFF6E5", 530, 26, "center", true), 31, 82));
 }
 
 Json background(double height) {
