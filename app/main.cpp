@@ -71,12 +71,16 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 // Traces every click with the instance path of its target, so a test can see what a click hit.
+// A touch tap and its click come from one release; the first of them that arrives is traced
+// (the tap's handler may take the target off the stage before the click is sent).
 class InputTracer : public rt::Object {
 public:
     explicit InputTracer(rt::Runtime& rt) : rt_(rt) {}
     void attach() {
-        rt_.stage().on(rt::events::CLICK, this, &InputTracer::onCapture, true);
-        rt_.stage().on(rt::events::CLICK, this, &InputTracer::onStage, false);
+        for (const char* type : {rt::events::TOUCH_TAP, rt::events::CLICK}) {
+            rt_.stage().on(type, this, &InputTracer::onCapture, true);
+            rt_.stage().on(type, this, &InputTracer::onStage, false);
+        }
     }
 
 private:
@@ -85,6 +89,10 @@ private:
         if (e.target() == &rt_.stage()) report(e);  // descendants were reported while capturing
     }
     void report(rt::PointerEvent& e) {
+        if (rt_.now() == lastMs_ && e.stageX() == lastX_ && e.stageY() == lastY_) return;
+        lastMs_ = rt_.now();
+        lastX_ = e.stageX();
+        lastY_ = e.stageY();
         std::string path;
         for (rt::DisplayObject* o = e.target(); o && o != &rt_.stage(); o = o->parent())
             path = (o->name().empty() ? std::string("*") : o->name()) + (path.empty() ? "" : "." + path);
@@ -93,6 +101,7 @@ private:
         rt_.trace("input: click " + (path.empty() ? std::string("stage") : path) + at);
     }
     rt::Runtime& rt_;
+    double lastMs_ = -1, lastX_ = 0, lastY_ = 0;
 };
 
 }  // namespace
