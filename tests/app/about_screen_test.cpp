@@ -21,12 +21,15 @@ protected:
         for (auto& c : doc().children()) n += dynamic_cast<CreditsScreen*>(c.get()) != nullptr;
         return n;
     }
-    // A click on the screen's background where nothing else of the screen lies.
-    void clickBackground(CreditsScreen& screen) {
-        auto* bg = screen.getChildByName("mcBg");
-        ASSERT_NE(bg, nullptr);
-        rt::PointerEvent click(rt::events::CLICK, h->centreOf(*bg));
-        bg->dispatchEvent(click);
+    // A tap on one of the screen's children, at a point where that child takes the input.
+    void tapChild(CreditsScreen& screen, const char* name) {
+        auto* child = screen.getChildByName(name);
+        ASSERT_NE(child, nullptr) << name;
+        rt::Point p = h->centreOf(*child);
+        rt::DisplayObject* hit = h->stage().hitTarget(p);
+        while (hit && hit != child) hit = hit->parent();
+        ASSERT_EQ(hit, child) << name << " is covered everywhere";
+        h->tap(p);
     }
 };
 
@@ -58,8 +61,8 @@ TEST_F(AboutScreenTest, OpensOnceClosesByItsBackgroundAndOpensAgain) {
     EXPECT_DOUBLE_EQ(first->alpha(), 1);
     EXPECT_EQ(dynamic_cast<rt::Clip&>(*first->getChildByName("mcHead")).currentFrameLabel(), Tarvel::lang);
 
-    clickBackground(*first);
-    clickBackground(*first);  // a second click during the fade-out changes nothing
+    tapChild(*first, "mcBg");
+    tapChild(*first, "mcBg");  // a second click during the fade-out changes nothing
     EXPECT_EQ(Tarvel::creditWindow.get(), first) << "still open while it fades out";
     h->advanceMs(200);
     EXPECT_EQ(screensOnDocument(), 1);
@@ -82,10 +85,7 @@ TEST_F(AboutScreenTest, EveryCloseTargetClosesEvenBeforeTheScreenIsWired) {
         ASSERT_TRUE(Tarvel::creditWindow);
         CreditsScreen& screen = *Tarvel::creditWindow;
         h->advanceFrames(1);  // first frame done, the 200 ms wiring still pending
-        auto* o = screen.getChildByName(target);
-        ASSERT_NE(o, nullptr);
-        rt::PointerEvent click(rt::events::CLICK, h->centreOf(*o));
-        o->dispatchEvent(click);
+        tapChild(screen, target);
         h->advanceMs(700);
         EXPECT_FALSE(Tarvel::creditWindow);
         EXPECT_EQ(screensOnDocument(), 0);
