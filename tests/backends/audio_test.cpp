@@ -48,7 +48,9 @@ class MixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir_ = fs::path(::testing::TempDir()) / "audio-test";
+        // One folder per test: CTest runs the tests of this suite side by side.
+        dir_ = fs::path(::testing::TempDir()) /
+               (std::string("audio-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         // A recorded file: half a second of a square wave.
