@@ -46,8 +46,8 @@ void Button::setState(State s) {
 
 Rect Button::localBounds() const { return Container::localBounds(); }
 
-bool Button::hitsArea(Point stagePoint, const Matrix& global) const {
-    if (!visible() || !withinOwnMask(stagePoint, global)) return false;
+bool Button::coversPoint(Point stagePoint, const Matrix& global) const {
+    if (!withinOwnMask(stagePoint, global)) return false;
     DisplayObject* a = area();
     return a && a->hitsArea(stagePoint, global * a->localMatrix());
 }

@@ -117,8 +117,8 @@ Rect Container::localBounds() const {
     return r;
 }
 
-bool Container::hitsArea(Point stagePoint, const Matrix& global) const {
-    if (!visible() || !withinOwnMask(stagePoint, global)) return false;
+bool Container::coversPoint(Point stagePoint, const Matrix& global) const {
+    if (!withinOwnMask(stagePoint, global)) return false;
     if (hitsLocal(global.inverted().apply(stagePoint))) return true;
     for (auto& c : children_)
         if (!c->isMaskOfSomething() && c->hitsArea(stagePoint, global * c->localMatrix())) return true;

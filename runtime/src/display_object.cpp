@@ -92,14 +92,7 @@ bool DisplayObject::withinOwnMask(Point stagePoint, const Matrix& global) const 
     // coordinates of the masked object's parent, like a sibling.
     Matrix maskGlobal = mask_->parent_ ? mask_->globalMatrix() : global * localMatrix().inverted() * mask_->localMatrix();
     // The mask's own visibility does not matter: it is never drawn itself.
-    if (!mask_->visible_) {
-        auto* m = const_cast<DisplayObject*>(mask_.get());
-        m->visible_ = true;
-        bool hit = m->hitsArea(stagePoint, maskGlobal);
-        m->visible_ = false;
-        return hit;
-    }
-    return mask_->hitsArea(stagePoint, maskGlobal);
+    return mask_->coversPoint(stagePoint, maskGlobal);
 }
 
 bool DisplayObject::insideMasks(Point stagePoint) const {
@@ -108,8 +101,8 @@ bool DisplayObject::insideMasks(Point stagePoint) const {
     return true;
 }
 
-bool DisplayObject::hitsArea(Point stagePoint, const Matrix& global) const {
-    if (!visible_ || !withinOwnMask(stagePoint, global)) return false;
+bool DisplayObject::coversPoint(Point stagePoint, const Matrix& global) const {
+    if (!withinOwnMask(stagePoint, global)) return false;
     return hitsLocal(global.inverted().apply(stagePoint));
 }
 

@@ -89,6 +89,8 @@ TEST_F(Hits, MaskLimitsHitsToItsFilledAreaAndIsNotHitItself) {
     EXPECT_EQ(at(75, 50), "stage");
     window->setX(50);
     EXPECT_EQ(at(75, 50), "content") << "the mask's position in the tree counts";
+    window->setVisible(false);
+    EXPECT_EQ(at(25, 50), "stage") << "a hidden mask still masks";
     EXPECT_TRUE(content->insideMasks({75, 50}));
     EXPECT_FALSE(content->insideMasks({25, 50}));
 }

@@ -22,7 +22,9 @@ public:
 
     Rect localBounds() const override;
     DisplayObject* hitTarget(Point stagePoint) override;
-    bool hitsArea(Point stagePoint, const Matrix& global) const override;
+
+protected:
+    bool coversPoint(Point stagePoint, const Matrix& global) const override;
 
 private:
     // The object whose area takes input: the hit state, or the up state without one.

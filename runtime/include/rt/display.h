@@ -96,7 +96,7 @@ public:
     bool insideMasks(Point stagePoint) const;
     // Geometry alone: whether the object's drawn area (visible, within its own mask, its content
     // or any child's) covers the stage point, with `global` as its local-to-stage matrix.
-    virtual bool hitsArea(Point stagePoint, const Matrix& global) const;
+    bool hitsArea(Point stagePoint, const Matrix& global) const { return visible_ && coversPoint(stagePoint, global); }
     // Whether the object itself can be an input target. Shapes and pictures cannot: a hit on
     // them goes to the container that holds them.
     virtual bool interactive() const { return true; }
@@ -120,6 +120,8 @@ protected:
 
     // Whether the point is inside this object's own mask (true when it has none).
     bool withinOwnMask(Point stagePoint, const Matrix& global) const;
+    // hitsArea without the visibility of the object itself (a mask counts even when hidden).
+    virtual bool coversPoint(Point stagePoint, const Matrix& global) const;
 
 private:
     void setParent(Container* p) { parent_ = p; }
@@ -173,9 +175,9 @@ public:
 
     Rect localBounds() const override;
     DisplayObject* hitTarget(Point stagePoint) override;
-    bool hitsArea(Point stagePoint, const Matrix& global) const override;
 
 protected:
+    bool coversPoint(Point stagePoint, const Matrix& global) const override;
     void onAddedToStage() override;
     void onRemovedFromStage() override;
 
