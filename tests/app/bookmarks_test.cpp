@@ -140,6 +140,28 @@ TEST_F(BookmarksTest, OpeningTheRowOfThePageShownClosesTheListAndStopsNothing) {
     EXPECT_EQ(stopAlls(), stops);
 }
 
+TEST_F(BookmarksTest, ARowOpensItsPageWithBookNavigationOffAndLeavesItOff) {
+    openAtChapterList();
+    bookmarkByMark(30);
+    goToPageByDialog(2);
+    h->tap("btnBack");  // page 2: the first choice shows again
+    h->advanceMs(100);
+    h->tap("mcSelectionForChildren.mcSelection1");
+    h->advanceMs(100);
+    ASSERT_EQ(page(), 2);
+    ASSERT_EQ(h->get("btnNext").alpha(), 0);
+    toggleListWindow();
+    h->tap(h->centreOf(*rowOf(30).getChildByName("btnOpen")));
+    EXPECT_EQ(page(), 30);
+    EXPECT_EQ(h->get("btnNext").alpha(), 0);
+    h->tap("btnNext");
+    EXPECT_EQ(page(), 30);
+    h->tap("btnBack");
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(h->get("btnNext").alpha(), 1);
+    EXPECT_FALSE(shown("mcSelectionForChildren"));
+}
+
 TEST_F(BookmarksTest, AnyChangeOfPageClosesTheList) {
     openAtChapterList();
     toggleListWindow();

@@ -217,6 +217,22 @@ TEST_F(NavigationTest, TheChapterListTellsATapFromADragBy50Pixels) {
         EXPECT_EQ(page(), opens ? target : 1);
     }
 
+    // Pressed on one chapter button and released on another: the one under the finger opens.
+    if (page() != 1) {
+        h->tap("btnBack");
+        h->advanceMs(100);
+    }
+    {
+        auto& btns = dynamic_cast<rt::Container&>(h->get("mcCon.clip.mcBtnCon"));
+        rt::DisplayObject* pressed = btns.getChildAt(0);
+        rt::DisplayObject* released = btns.getChildAt(1);
+        h->press(h->centreOf(*pressed));
+        h->release(h->centreOf(*released));
+        EXPECT_EQ(page(), target) << "opens " << released->name() << ", not " << pressed->name();
+        h->tap("btnBack");
+        h->advanceMs(100);
+    }
+
     // A real drag of the finger: the list moves far more than 50 pixels and nothing opens.
     if (page() != 1) {
         h->tap("btnBack");
