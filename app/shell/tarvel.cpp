@@ -23,7 +23,7 @@ std::shared_ptr<CreditsScreen> Tarvel::creditWindow;
 Tarvel* Tarvel::ROOT = nullptr;
 Tarvel* Tarvel::instance_ = nullptr;
 
-// Every piece of app-wide state, as a fresh launch has it.
+// All the app-wide state, as a fresh launch has it.
 void Tarvel::resetSharedState() {
     lang = "ur";
     LOOPING = true;
