@@ -36,9 +36,9 @@ TEST_F(NavigationTest, EveryEntryPlaysTheChoosePromptAndShowsTheFirstChoice) {
         EXPECT_TRUE(navigationOpaque());
         for (auto* control : {"mcHelp", "btnPause", "mcLoop", "btnBack", "txtPage", "btnPage"})
             EXPECT_TRUE(shown(control)) << control;
-        // Back from page 1 with the dialog open (its backdrop covers the Back button, so the
-        // handler is called as the button would), then Play again.
-        doc().backHandler();
+        // Back from page 1 with the dialog open (its backdrop leaves the top bar reachable),
+        // then Play again.
+        ASSERT_TRUE(h->tap("btnBack"));
         EXPECT_FALSE(shown("mcSelectionForChildren"));
         h->advanceMs(100);
         ASSERT_EQ(doc().currentFrame(), 2);
