@@ -11,7 +11,7 @@
 namespace backends {
 
 namespace {
-constexpr size_t kMaxEntries = 512;
+constexpr size_t kMaxEntries = 256;
 }
 
 PictureCache::PictureCache() : ctx_(Fonts::shared().newContext()) {}

@@ -147,8 +147,9 @@ struct Renderer::Impl {
 };
 
 void Renderer::Impl::drawObject(cairo_t* cr, rt::DisplayObject& o, bool asMask) {
-    if (!o.visible() || o.alpha() <= 0) return;
-    if (o.isMaskOfSomething() && !asMask) return;  // a mask shapes others; it is not shown
+    // A mask shapes others and is not shown itself; it masks by its shape whatever its own
+    // visibility and alpha.
+    if (!asMask && (!o.visible() || o.alpha() <= 0 || o.isMaskOfSomething())) return;
     cairo_save(cr);
     cairo_matrix_t parentSpace;
     cairo_get_matrix(cr, &parentSpace);

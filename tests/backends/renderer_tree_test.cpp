@@ -73,6 +73,10 @@ TEST_F(RenderTest, MaskClipsToItsFillAndIsNotDrawnItself) {
     bmp = snap();
     EXPECT_EQ(inkCount(*bmp), 100 * 50);
     EXPECT_EQ(bmp->at(10, 160), 0xFFFF0000u);
+
+    // A hidden mask still masks: it works by its shape, and is never shown anyway.
+    mask->setVisible(false);
+    EXPECT_EQ(inkCount(*snap()), 100 * 50);
 }
 
 TEST_F(RenderTest, ButtonDrawsItsShownStateNeverItsHitArea) {
