@@ -369,6 +369,21 @@ void Renderer::draw(cairo_t* cr, rt::DisplayObject& root) {
     }
 }
 
+void Renderer::drawContentOf(cairo_t* cr, rt::DisplayObject& root) {
+    cairo_save(cr);
+    impl_->setupContext(cr);
+    cairo_get_matrix(cr, &impl_->stageSpace);
+    // Masks elsewhere in the tree are placed relative to the root, as if it sat at the origin.
+    if (root.parent()) {
+        rt::Matrix toRoot = root.globalMatrix().inverted();
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, toRoot.a, toRoot.b, toRoot.c, toRoot.d, toRoot.tx, toRoot.ty);
+        cairo_matrix_multiply(&impl_->stageSpace, &m, &impl_->stageSpace);
+    }
+    impl_->drawContent(cr, root);
+    cairo_restore(cr);
+}
+
 bool Renderer::drawIfDirty(cairo_t* cr, rt::Stage& stage) {
     if (!stage.dirty()) return false;
     draw(cr, stage);

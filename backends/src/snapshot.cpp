@@ -18,7 +18,7 @@ rt::BitmapPtr CairoSnapshotter::snapshot(rt::DisplayObject& root, int width, int
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_clip(cr);
-    renderer_.draw(cr, root);
+    renderer_.drawContentOf(cr, root);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);

@@ -146,3 +146,19 @@ TEST_F(RenderTest, DrawsOnlyWhenTheStageChanged) {
     cairo_destroy(cr);
     cairo_surface_destroy(surf);
 }
+
+TEST_F(RenderTest, SnapshotOfAnObjectLeavesOutItsOwnTransformAndAlpha) {
+    auto root = std::make_shared<rt::Container>();
+    auto child = filledRect(0, 0, 20, 20, 0x000000);
+    child->setPosition(10, 10);
+    root->addChild(child);
+    root->setPosition(300, 300);
+    root->setAlpha(0.5);
+    stage().addChild(root);
+    auto bmp = snapper_.snapshot(*root, 750, 1334);
+    EXPECT_EQ(bmp->at(15, 15), 0xFF000000u);  // at the root's origin, fully opaque
+    EXPECT_EQ(inkCount(*bmp), 20 * 20);
+    // Its children keep theirs: a fading child is drawn faded.
+    child->setAlpha(0.5);
+    EXPECT_NEAR(red(snapper_.snapshot(*root, 750, 1334)->at(15, 15)), 128, 2);
+}

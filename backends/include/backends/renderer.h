@@ -27,6 +27,9 @@ public:
     // Draws the stage only when it changed since the last drawing, then clears its mark.
     // Returns whether it drew.
     bool drawIfDirty(cairo_t* cr, rt::Stage& stage);
+    // Draws what `root` holds in its own coordinates: without its own transform, alpha,
+    // filters and mask (the snapshot's way of drawing an object).
+    void drawContentOf(cairo_t* cr, rt::DisplayObject& root);
 
     // Counters, so tests and benchmarks can see what the caches saved.
     struct Stats {

@@ -10,7 +10,8 @@ namespace backends {
 class CairoSnapshotter : public rt::Snapshotter {
 public:
     CairoSnapshotter() : renderer_(Renderer::Quality::Best) {}
-    // Opaque white, then `root` as it sits on the stage, clipped to width × height.
+    // Opaque white, then what `root` holds, drawn in its own coordinates (its own transform
+    // and alpha left out), clipped to width × height, at best quality.
     rt::BitmapPtr snapshot(rt::DisplayObject& root, int width, int height) override;
 
 private:
