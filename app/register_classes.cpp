@@ -10,10 +10,14 @@
 #include "book/page_dialog.h"
 #include "book/selection_for_children.h"
 #include "book/self_setting_label.h"
+#include "lessons/register_lessons.h"
 #include "shell/linked.h"
 #include "shell/tarvel.h"
 #include "ui/credits_screen.h"
 #include "ui/help_button.h"
+#include "ui/more_apps_button.h"
+#include "ui/parental_gate.h"
+#include "writing/register_writing.h"
 
 namespace app {
 void registerClasses(rt::ClassRegistry& registry) {
@@ -33,5 +37,9 @@ void registerClasses(rt::ClassRegistry& registry) {
     // About screen.
     link<HelpButton>(registry, "mcHelp_1554");
     link<CreditsScreen>(registry, "CreditsScreen");
+    link<ParentalGate>(registry, "mcParenalControl_983");
+    link<MoreAppsButton>(registry, "all_apps_982");
+    registerLessonClasses(registry);
+    registerWritingClasses(registry);
 }
 }  // namespace app

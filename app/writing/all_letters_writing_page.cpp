@@ -1,0 +1,72 @@
+#include "writing/all_letters_writing_page.h"
+
+#include <string>
+
+#include "rt/runtime.h"
+#include "shell/tarvel.h"
+
+namespace app::writing {
+
+AllLettersWritingPage::AllLettersWritingPage(const rt::SymbolInit& init) : WritingCanvasPage(init) {
+    addFrameScript(1, &AllLettersWritingPage::frame1);
+}
+
+// The play button works at once, the stepper after 50 ms, the canvas after 500 ms.
+void AllLettersWritingPage::frame1() {
+    rt::Runtime& runtime = rt::current();
+    runtime.delay(TOOLS_DELAY_MS, this, &AllLettersWritingPage::delayCall1);
+    runtime.setInputMode(rt::InputMode::TouchPoint);
+    Tarvel::stopAllSound();
+    parents.reset();
+    if (auto* p = parent()) parents = p->self();
+    if (auto* play = getChildByName("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &AllLettersWritingPage::playBtnHandler);
+    stop();
+    runtime.delay(STEPPER_DELAY_MS, this, &AllLettersWritingPage::dilayCall);
+}
+
+void AllLettersWritingPage::dilayCall() {
+    auto* prev = getChildByName("btnPrev");
+    auto* next = getChildByName("btnNext");
+    if (prev) {
+        prev->setVisible(false);
+        prev->on(rt::events::TOUCH_TAP, this, &AllLettersWritingPage::prevHandler);
+    }
+    if (next) next->on(rt::events::TOUCH_TAP, this, &AllLettersWritingPage::nextHandler);
+}
+
+void AllLettersWritingPage::delayCall1() { wireTools(); }
+
+void AllLettersWritingPage::playBtnHandler() {
+    Tarvel::stopAllSound();
+    const std::string label = "_" + std::to_string(currentFrame());
+    rt::Clip* timeline = nullptr;
+    if (auto owner = std::dynamic_pointer_cast<rt::Container>(parents.lock()))
+        timeline = owner->child<rt::Clip>("mcSound1");
+    // A timeline that lacks the label plays nothing and leaves the last label as it was.
+    bool sent = timeline ? timeline->gotoAndPlay(label) : false;
+    if (!timeline || sent) Tarvel::FRAME_STR = label;
+}
+
+void AllLettersWritingPage::prevHandler() {
+    gotoAndStop(currentFrame() - 1);
+    manageNP();
+}
+
+void AllLettersWritingPage::nextHandler() {
+    gotoAndStop(currentFrame() + 1);
+    manageNP();
+}
+
+// A step never narrates: it shows the right buttons, silences the last letter and clears.
+void AllLettersWritingPage::manageNP() {
+    auto* prev = getChildByName("btnPrev");
+    auto* next = getChildByName("btnNext");
+    const bool first = currentFrame() == 1;
+    const bool last = currentFrame() == totalFrames();
+    if (prev) prev->setVisible(!first);
+    if (next) next->setVisible(first || !last);
+    Tarvel::stopAllSound();
+    clearHandler();
+}
+
+}  // namespace app::writing

@@ -1,0 +1,30 @@
+#pragma once
+// The all-letters writing page: a stepper over its own frames (one letter each) with
+// `btnPrev` and `btnNext`, a play button that narrates the letter shown through the page's
+// narration timeline (`mcSound1` beside the page on its parent), and the writing canvas.
+#include <memory>
+
+#include "writing/writing_canvas.h"
+
+namespace app::writing {
+
+class AllLettersWritingPage : public WritingCanvasPage {
+public:
+    explicit AllLettersWritingPage(const rt::SymbolInit& init);
+
+    void dilayCall();
+    void delayCall1();
+    void playBtnHandler();
+    void prevHandler();
+    void nextHandler();
+    void manageNP();
+
+    static constexpr double STEPPER_DELAY_MS = 50;
+
+private:
+    void frame1();
+
+    std::weak_ptr<rt::DisplayObject> parents;  // the page container, kept on entry
+};
+
+}  // namespace app::writing

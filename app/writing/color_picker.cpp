@@ -1,0 +1,55 @@
+#include "writing/color_picker.h"
+
+#include <string>
+
+#include "rt/runtime.h"
+#include "shell/tarvel.h"
+
+namespace app::writing {
+
+const std::vector<uint32_t>& ColorPicker::swatchColors() {
+    static const std::vector<uint32_t> colors = {0x00CC00, 0xFF0000, 0xF59B13, 0x0000FF,
+                                                 0xCC00FF, 0x6633CC, 0x87ABEE, 0x974B00};
+    return colors;
+}
+
+ColorPicker::ColorPicker(const rt::SymbolInit& init) : rt::Clip(init) {
+    addFrameScript(1, &ColorPicker::frame1);
+}
+
+void ColorPicker::frame1() {
+    arrUIColor = swatchColors();
+    arrColor.clear();
+    for (size_t i = 1; i <= arrUIColor.size(); ++i) {
+        rt::DisplayObject* swatch = getChildByName("mc_color" + std::to_string(i));
+        arrColor.push_back(swatch ? swatch->self() : std::weak_ptr<rt::DisplayObject>());
+    }
+    iLen = static_cast<int>(arrColor.size());
+    for (int i = 0; i < iLen; ++i) {
+        auto swatch = arrColor[i].lock();
+        if (!swatch) {
+            rt::current().trace("i color ref: " + std::to_string(i) + " missing");
+            continue;
+        }
+        swatch->on(rt::events::CLICK, this, &ColorPicker::clickHandler);
+    }
+}
+
+// The pen is written before the marks change; nothing on the canvas changes.
+void ColorPicker::clickHandler(rt::Event& e) {
+    rt::DisplayObject* clicked = e.currentTarget();
+    for (int i = 0; i < iLen; ++i) {
+        if (arrColor[i].lock().get() != clicked) continue;
+        Tarvel::iColor = arrUIColor[i];
+        clearDropShadow();
+        clicked->setFilters({rt::DropShadow{}});
+        return;
+    }
+}
+
+void ColorPicker::clearDropShadow() {
+    for (auto& weak : arrColor)
+        if (auto swatch = weak.lock()) swatch->setFilters({});
+}
+
+}  // namespace app::writing
