@@ -15,8 +15,9 @@ PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole
                                                                                : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
-    // Alignment is absolute (left means left) even for right-to-left Urdu paragraphs.
-    pango_layout_set_auto_dir(layout, FALSE);
+    // Each paragraph takes its direction from its first strong letter, so Urdu with digits
+    // reads right to left.
+    pango_layout_set_auto_dir(layout, TRUE);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     return layout;
 }
@@ -38,9 +39,15 @@ const TextLayout& TextLayouts::get(rt::TextField& field, uint64_t& built) {
     if (f.multiline) {
         pango_layout_set_width(layout, static_cast<int>(f.width * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        // Pango mirrors left and right for right-to-left paragraphs; the field's alignment is
+        // absolute, so mirror it back.
+        bool rtl = pango_find_base_dir(field.text().data(), static_cast<int>(field.text().size())) ==
+                   PANGO_DIRECTION_RTL;
+        PangoAlignment left = rtl ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+        PangoAlignment right = rtl ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
         pango_layout_set_alignment(layout, f.align == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER
-                                           : f.align == rt::TextAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                             : PANGO_ALIGN_LEFT);
+                                           : f.align == rt::TextAlign::Right ? right
+                                                                             : left);
     }
     e.text.layout = layout;
     pango_layout_get_pixel_extents(layout, &e.text.ink, &e.text.logical);

@@ -143,3 +143,29 @@ TEST_F(RenderTest, BackgroundAndBorderFillTheBox) {
     EXPECT_EQ(bmp->at(10, 30) & 0xFFFFFF, 0u);  // the border's left edge
     EXPECT_EQ(inkCount(*bmp), 100 * 40);
 }
+
+TEST_F(RenderTest, AlignmentIsAbsoluteForBothDirections) {
+    struct Case { const char* text; rt::FontRole role; rt::TextAlign align; bool multiline; bool atLeft; };
+    const Case cases[] = {
+        {"الف سے انار", rt::FontRole::Urdu, rt::TextAlign::Left, true, true},
+        {"الف سے انار", rt::FontRole::Urdu, rt::TextAlign::Right, true, false},
+        {"الف سے انار", rt::FontRole::Urdu, rt::TextAlign::Left, false, true},
+        {"الف سے انار", rt::FontRole::Urdu, rt::TextAlign::Right, false, false},
+        {"Alif", rt::FontRole::Latin, rt::TextAlign::Left, true, true},
+        {"Alif", rt::FontRole::Latin, rt::TextAlign::Right, true, false},
+    };
+    for (const auto& c : cases) {
+        stage().removeChildren();
+        auto t = textField(c.text, c.role, 40);
+        rt::TextData f = t->format();
+        f.align = c.align;
+        f.multiline = c.multiline;
+        t->setFormat(f);
+        stage().addChild(t);
+        Box box;
+        inkCount(*snap(), &box);
+        ASSERT_FALSE(box.empty()) << c.text;
+        if (c.atLeft) EXPECT_LT(box.x0, 30) << c.text << " multiline " << c.multiline;
+        else EXPECT_GT(box.x1, 670) << c.text << " multiline " << c.multiline;
+    }
+}
