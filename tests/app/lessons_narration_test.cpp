@@ -1,0 +1,163 @@
+// Tap-to-play pages and their narration timelines: a tap plays the item's segment, which
+// repeats after silence while looping is on, until Pause, another tap, looping off or a page
+// change.
+#include "lessons_fixture.h"
+
+namespace app::testing {
+namespace {
+
+using Kind = rt::RecordingAudio::Entry::Kind;
+
+class NarrationTest : public LessonsTest {};
+
+struct PageCase {
+    int page;
+    std::string timelinePath;  // the timeline that speaks
+    int item;
+};
+
+// Base form (page 4, the container's timeline), own-timeline form with no container timeline
+// (page 29), a numbered timeline whose first segment spans four frames (page 64) and one whose
+// segments are long (page 25).
+const PageCase kPages[] = {
+    {4, "mcCon.mcSound1", 3},
+    {29, "mcCon.clip.mcSound1", 2},
+    {64, "mcCon.mcSound1", 1},
+    {25, "mcCon.mcSound1", 7},
+};
+
+TEST_F(NarrationTest, ATapPlaysItsSegmentAndRepeatsItAfterSilenceWhileLooping) {
+    for (const auto& c : kPages) {
+        SCOPED_TRACE("page " + std::to_string(c.page));
+        showPage(c.page);
+        auto& t = timeline(c.timelinePath);
+        ASSERT_TRUE(resting(t)) << "a shown timeline rests until a label comes";
+        const std::string snd = sound(t, c.item);
+        const std::string label = "_" + std::to_string(c.item);
+
+        tapItem(c.item);
+        EXPECT_EQ(Tarvel::FRAME_STR, label);
+        EXPECT_EQ(t.currentFrame(), labelOf(t, c.item));
+        EXPECT_TRUE(t.isPlaying());
+        ASSERT_EQ(starts(snd), 1u);
+        ASSERT_EQ(h->audio().log().front().kind, Kind::StopAll) << "the tap silences first";
+
+        // The segment plays to its end and not a frame further: there it starts again after silence.
+        runTo(t, endOf(t, c.item) - 1);
+        EXPECT_EQ(starts(snd), 1u);
+        size_t silences = stopAlls();
+        h->advanceFrames(1);
+        EXPECT_EQ(stopAlls(), silences + 1);
+        EXPECT_EQ(starts(snd), 2u);
+        EXPECT_EQ(t.currentFrame(), labelOf(t, c.item));
+        EXPECT_TRUE(playing(snd));
+
+        // And again at the next end.
+        runTo(t, endOf(t, c.item));
+        EXPECT_EQ(starts(snd), 3u);
+        EXPECT_EQ(h->audio().started().size(), 3u) << "nothing but the segment is heard";
+    }
+}
+
+TEST_F(NarrationTest, PauseStopsTheRepetitionForGoodAndTheNextTapPlaysAgain) {
+    showPage(4);
+    auto& t = timeline("mcCon.mcSound1");
+    tapItem(5);
+    h->advanceFrames(30);
+    h->tap("btnPause");
+    EXPECT_TRUE(resting(t));
+    EXPECT_TRUE(h->audio().playing().empty());
+    h->advanceFrames(endOf(t, 5) + 50);
+    EXPECT_TRUE(resting(t)) << "no segment end is ever reached from rest";
+    EXPECT_EQ(starts(sound(t, 5)), 1u);
+    EXPECT_EQ(Tarvel::FRAME_STR, "_5") << "Pause keeps the label";
+
+    tapItem(5);
+    EXPECT_EQ(t.currentFrame(), labelOf(t, 5));
+    EXPECT_EQ(starts(sound(t, 5)), 2u);
+}
+
+TEST_F(NarrationTest, LoopingOffLetsThePassFinishAndHoldItsEnd) {
+    showPage(4);
+    auto& t = timeline("mcCon.mcSound1");
+    tapItem(3);
+    runTo(t, endOf(t, 3));  // first repetition under way
+    ASSERT_EQ(starts(sound(t, 3)), 2u);
+    setLooping(false);
+    runTo(t, endOf(t, 3));
+    EXPECT_EQ(t.currentFrame(), endOf(t, 3));
+    EXPECT_FALSE(t.isPlaying());
+    h->advanceFrames(100);
+    EXPECT_EQ(t.currentFrame(), endOf(t, 3)) << "the segment never runs on into the next";
+    EXPECT_EQ(starts(sound(t, 3)), 2u);
+
+    setLooping(true);
+    h->advanceFrames(100);
+    EXPECT_EQ(t.currentFrame(), endOf(t, 3)) << "looping on restarts nothing until the next tap";
+    EXPECT_EQ(starts(sound(t, 3)), 2u);
+}
+
+TEST_F(NarrationTest, AnotherTapSilencesAndBecomesTheSegmentRepeated) {
+    showPage(4);
+    auto& t = timeline("mcCon.mcSound1");
+    tapItem(7);
+    runTo(t, endOf(t, 7) + 20);  // segment 7 repeats
+    size_t silences = stopAlls();
+    tapItem(2);
+    EXPECT_EQ(stopAlls(), silences + 1);
+    EXPECT_FALSE(playing(sound(t, 7)));
+    EXPECT_EQ(t.currentFrame(), labelOf(t, 2));
+    EXPECT_EQ(Tarvel::FRAME_STR, "_2");
+    runTo(t, endOf(t, 2));
+    EXPECT_EQ(t.currentFrame(), labelOf(t, 2));
+    EXPECT_EQ(starts(sound(t, 2)), 2u);
+    EXPECT_EQ(starts(sound(t, 7)), 2u) << "segment 7 is not heard again";
+
+    // A second tap on the item that plays restarts it from its first frame.
+    h->advanceFrames(40);
+    tapItem(2);
+    EXPECT_EQ(t.currentFrame(), labelOf(t, 2));
+    EXPECT_EQ(starts(sound(t, 2)), 3u);
+}
+
+TEST_F(NarrationTest, APageChangeSilencesAndTheNewPageRestsUntilTapped) {
+    showPage(4);
+    tapItem(1);
+    h->advanceFrames(20);
+    h->tap("btnNext");
+    EXPECT_EQ(page(), 5);
+    EXPECT_TRUE(h->audio().playing().empty());
+    h->advanceFrames(400);
+    EXPECT_TRUE(resting(timeline("mcCon.mcSound1")));
+    EXPECT_TRUE(resting(timeline("mcCon.clip.mcSound1")));
+    EXPECT_TRUE(h->audio().playing().empty());
+
+    // Shown again, the page binds its buttons afresh: one tap still plays once.
+    h->tap("btnPrev");
+    h->audio().clearLog();
+    tapItem(1);
+    EXPECT_EQ(starts(sound(timeline("mcCon.mcSound1"), 1)), 1u);
+    EXPECT_EQ(stopAlls(), 1u);
+}
+
+TEST_F(NarrationTest, ALabelNoTimelineCarriesPlaysNothingAndKeepsTheLastLabel) {
+    showPage(4);
+    auto& t = timeline("mcCon.mcSound1");
+    tapItem(2);
+    ASSERT_EQ(Tarvel::FRAME_STR, "_2");
+    // An item button whose number the timeline has no segment for.
+    auto& odd = h->get("mcCon.clip.mcBtnCon.btn3");
+    odd.setName("btn99");
+    ASSERT_TRUE(h->tap("mcCon.clip.mcBtnCon.btn99"));
+    EXPECT_TRUE(resting(t)) << "the tap silenced and rewound, and nothing started";
+    EXPECT_TRUE(h->audio().playing().empty());
+    EXPECT_EQ(Tarvel::FRAME_STR, "_2");
+
+    // The page stays usable: the next tap with a real label plays normally.
+    tapItem(4);
+    EXPECT_EQ(t.currentFrame(), labelOf(t, 4));
+    EXPECT_EQ(Tarvel::FRAME_STR, "_4");
+}
+
+}  // namespace
+}  // namespace app::testing
