@@ -6,6 +6,9 @@
 #include "rt/runtime.h"
 #include "shell/constants.h"
 #include "shell/tarvel.h"
+#include "ui/parental_gate.h"
+#include "utils/rate_application.h"
+#include "utils/share_coding.h"
 
 namespace app {
 
@@ -37,9 +40,61 @@ void CreditsScreen::addListeners() {
 }
 
 void CreditsScreen::wireOutreachButtons() {
-    // Not built yet: btnIslamicApps, mcYouTube, btnOurWork, btnShareToFriends, btnRateUs,
-    // btnSendFeedback. Until then a tap on them does nothing.
+    for (const char* name : {"btnIslamicApps", "mcYouTube"}) {
+        if (auto* link = getChildByName(name)) {
+            link->on(rt::events::TOUCH_BEGIN, this, &CreditsScreen::beginHandler);
+            link->on(rt::events::TOUCH_END, this, &CreditsScreen::endHandler);
+        }
+    }
+    // A touch that begins on a link and ends off it brings the link back too: the stage
+    // receives every release.
+    if (auto* stage = this->stage()) stage->on(rt::events::TOUCH_END, this, &CreditsScreen::endHandler);
+    if (auto* link = getChildByName("btnIslamicApps")) link->on(rt::events::CLICK, this, &CreditsScreen::islamicHandler);
+    if (auto* link = getChildByName("mcYouTube")) link->on(rt::events::CLICK, this, &CreditsScreen::youtubeHandler);
+    if (auto* button = getChildByName("btnShareToFriends"))
+        button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::shareGenericMessageWithImage);
+    if (auto* button = getChildByName("btnRateUs")) button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::rateUsHandler);
+    if (auto* button = getChildByName("btnSendFeedback"))
+        button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::sendFeedbackHandler);
+    if (auto* button = getChildByName("btnOurWork")) button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::ourWorkHandler);
 }
+
+ParentalGate* CreditsScreen::gate() const { return child<ParentalGate>("mcParenalControl"); }
+
+void CreditsScreen::beginHandler(rt::Event& e) {
+    if (auto* link = e.currentTarget()) link->setScale(1.1);
+}
+
+void CreditsScreen::endHandler(rt::Event&) {
+    for (const char* name : {"btnIslamicApps", "mcYouTube"})
+        if (auto* link = getChildByName(name)) link->setScale(1);
+}
+
+// The platform tests differ on purpose: the more-apps link asks whether the platform is iOS,
+// the social-page link whether it is Android, so any other platform gets the Android apps page
+// and the iOS social page.
+void CreditsScreen::islamicHandler() {
+    if (auto* g = gate()) g->show();
+    Tarvel::USER_URL =
+        rt::current().services().platform == "iOS" ? Constants::strMoreApps_IOS : Constants::strMoreApps;
+}
+
+void CreditsScreen::youtubeHandler() {
+    if (auto* g = gate()) g->show();
+    Tarvel::USER_URL = Constants::YOUTUBE_URL;
+}
+
+void CreditsScreen::ourWorkHandler() {
+    if (auto* g = gate()) g->show();
+    Tarvel::USER_URL =
+        rt::current().services().platform == "Android" ? Constants::FB_APPS_URL : Constants::FB_APPS_URL_IOS;
+}
+
+void CreditsScreen::shareGenericMessageWithImage() { ShareCoding::shareGenericMessageWithImage(myBitmapData); }
+
+void CreditsScreen::rateUsHandler() { RateApplication::showRateUs(); }
+
+void CreditsScreen::sendFeedbackHandler() { ShareCoding::showEmailComposer(Constants::strAppName, ""); }
 
 void CreditsScreen::showHandler() {
     setAlpha(0);

@@ -24,6 +24,17 @@ RateApplication::RateApplication() : APPID(Constants::APPID), ANDROID_ID(Constan
     }
 }
 
+void RateApplication::showRateUs() {
+    try {
+        auto rating = rt::current().services().rating;
+        if (rating && rating->supported()) rating->showRateDialog();
+    } catch (const std::exception& e) {
+        rt::current().trace(std::string("ERROR showRateUs::") + e.what());
+    } catch (...) {
+        rt::current().trace("ERROR showRateUs::");
+    }
+}
+
 void RateApplication::applicationId_retrievedHandler(const std::string& id) {
     rt::current().trace(id);
     if (auto rating = rt::current().services().rating) rating->setApplicationId(id);
