@@ -1,0 +1,60 @@
+// The more-apps button on the last page: its own gate in front of the maker's apps page, and
+// no about screen.
+#include "outreach_fixture.h"
+#include "ui/more_apps_button.h"
+
+namespace app::testing {
+namespace {
+
+class OutreachMoreAppsTest : public OutreachTest {
+protected:
+    MoreAppsButton& openLastPage(const std::string& platform) {
+        launch(platform);
+        openBookAtChapterList();
+        goToPageByDialog(173);
+        EXPECT_EQ(page(), 173);
+        auto* button = h->findAs<MoreAppsButton>("mcCon.mcPage.mcMoreApps");
+        EXPECT_NE(button, nullptr) << h->dumpTree(&con(), 3);
+        return *button;
+    }
+};
+
+TEST_F(OutreachMoreAppsTest, ShowsItsOwnGateAndOpensTheAppsPageAfterTheRightAnswer) {
+    for (const std::string platform : {"Android", "iOS"}) {
+        SCOPED_TRACE(platform);
+        GateNumbers numbers({6, 7, 2, 5});
+        MoreAppsButton& button = openLastPage(platform);
+        ParentalGate& gate = *button.gate();
+        ASSERT_FALSE(gate.visible());
+        size_t stops = stopAlls();
+
+        tapOn(button);
+        EXPECT_TRUE(gate.visible());
+        EXPECT_FALSE(Tarvel::creditWindow) << "the about screen stays closed";
+        EXPECT_EQ(stopAlls(), stops);
+        EXPECT_EQ(field(gate, "txt1").text(), "2") << "a showing draws new numbers";
+        EXPECT_EQ(field(gate, "txt2").text(), "5");
+
+        // Taps inside the gate are the gate's alone: its background shows nothing anew.
+        h->typeText("");
+        answer(gate, "11");
+        tapOn(gate, "mcBg");
+        EXPECT_TRUE(gate.visible());
+        EXPECT_EQ(field(gate, "txt3").text(), "11") << "not a new showing";
+        EXPECT_TRUE(opened().empty());
+
+        tapOn(gate, "btnClose");
+        EXPECT_FALSE(gate.visible());
+        tapOn(button);
+        EXPECT_TRUE(gate.visible()) << "shown again after a close";
+        EXPECT_EQ(field(gate, "txt3").text(), "");
+        answer(gate, std::to_string(gate.randomRounded1 * gate.randomRounded2));
+        EXPECT_FALSE(gate.visible());
+        EXPECT_EQ(opened(), std::vector<std::string>{platform == "iOS" ? Constants::strMoreApps_IOS
+                                                                       : Constants::strMoreApps});
+        EXPECT_FALSE(Tarvel::creditWindow);
+    }
+}
+
+}  // namespace
+}  // namespace app::testing
