@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/narration_label.h"
 #include "rt/runtime.h"
 #include "shell/tarvel.h"
 
@@ -38,13 +39,8 @@ void AllLettersWritingPage::delayCall1() { wireTools(); }
 
 void AllLettersWritingPage::playBtnHandler() {
     Tarvel::stopAllSound();
-    const std::string label = "_" + std::to_string(currentFrame());
-    rt::Clip* timeline = nullptr;
-    if (auto owner = std::dynamic_pointer_cast<rt::Container>(parents.lock()))
-        timeline = owner->child<rt::Clip>("mcSound1");
     // A timeline that lacks the label plays nothing and leaves the last label as it was.
-    bool sent = timeline ? timeline->gotoAndPlay(label) : false;
-    if (!timeline || sent) Tarvel::FRAME_STR = label;
+    lessons::sendLabel(lessons::segmentLabel(currentFrame()), {lessons::narrationTimelineOf(parents.lock().get())});
 }
 
 void AllLettersWritingPage::prevHandler() {

@@ -99,5 +99,36 @@ TEST_F(AllLettersWritingTest, WithoutANarrationTimelinePlayStillSetsTheLabel) {
     EXPECT_EQ(Tarvel::FRAME_STR, "_2");
 }
 
+// Letter k's segment repeats from its label while looping is on and plays once when it is off.
+TEST_F(AllLettersWritingTest, TheLoopSwitchDecidesWhetherTheLetterRepeats) {
+    for (bool looping : {true, false}) {
+        SCOPED_TRACE(looping);
+        h.reset();
+        launch();
+        openBookAtChapterList();
+        if (!looping) ASSERT_TRUE(h->tap("mcLoop"));
+        h->advanceFrames(2);  // the switch plays on to its other frame
+        ASSERT_EQ(Tarvel::LOOPING, looping);
+        openPage(PAGE);
+        for (int k = 2; k <= 5; ++k) step("btnNext");
+        ASSERT_TRUE(h->tap(pagePath("btnPlay")));
+        const int start = narration().frameOfLabel("_5");
+        const int end = narration().frameOfLabel("_6") - 1;  // segment 5's end
+        ASSERT_GT(end, start);
+        h->advanceFrames(end - start - 1);
+        ASSERT_EQ(narration().currentFrame(), end - 1);
+        h->advanceFrames(1);  // the segment's end
+        if (looping) {
+            EXPECT_EQ(narration().currentFrame(), start) << "played again from its label";
+            EXPECT_TRUE(narration().isPlaying());
+        } else {
+            EXPECT_EQ(narration().currentFrame(), end);
+            EXPECT_FALSE(narration().isPlaying());
+            h->advanceMs(2000);
+            EXPECT_EQ(narration().currentFrame(), end) << "stays on its end";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace app::testing
