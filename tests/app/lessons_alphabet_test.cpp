@@ -102,11 +102,12 @@ TEST_F(AlphabetTest, PlayRestartsTheLetterAndItRepeatsWhileLooping) {
 TEST_F(AlphabetTest, ComingBackToThePageStartsAgainOnTheFirstLetter) {
     h->advanceMs(60);
     step("btnNext");
+    const std::string third = letter(3);
     step("btnNext");
     h->tap("btnBack");  // to page 1 and the first-choice dialog
     h->advanceMs(200);
     ASSERT_EQ(page(), 1);
-    EXPECT_FALSE(playing(letter(3)));
+    EXPECT_FALSE(playing(third));
     h->audio().clearLog();
     ASSERT_TRUE(h->tap("mcSelectionForChildren.mcSelection1"));
     ASSERT_EQ(page(), 2);
