@@ -36,7 +36,6 @@ TEST_F(OutreachMoreAppsTest, ShowsItsOwnGateAndOpensTheAppsPageAfterTheRightAnsw
         EXPECT_EQ(field(gate, "txt2").text(), "5");
 
         // Taps inside the gate are the gate's alone: its background shows nothing anew.
-        h->typeText("");
         answer(gate, "11");
         tapOn(gate, "mcBg");
         EXPECT_TRUE(gate.visible());
