@@ -24,6 +24,7 @@ const SameFramePair kPairs[] = {
     {59, "sndDalDaalZaal", "sndDalDaalZaalIndi", lessons::EndAction::Replay},
     {11, "snd9_464", "snd9indi_462", lessons::EndAction::Replay},
     {9, "sndMatramask1", "sndMatramask1indi2", lessons::EndAction::StopOnly},
+    {12, "snd10Combinedwo", "snd10CombinedwoIndi", lessons::EndAction::StopOnly},
 };
 
 TEST_F(CompanionTest, BothStartTogetherAndThePartnerRepeatsAloneAtTheSharedEnd) {
@@ -180,6 +181,18 @@ TEST_F(CompanionTest, WithOnlyTheCompanionPlacedItNarratesAndRepeatsWithoutSilen
     Tarvel::FRAME_STR = "_99";
     runTo(c, endOf(c, 2));
     EXPECT_TRUE(resting(c));
+}
+
+TEST_F(CompanionTest, AStopOnlyTimelineHoldsItsEndWhileLooping) {
+    showPage(12);
+    con().removeChild(&partner());
+    auto& c = companion();
+    ASSERT_TRUE(Tarvel::LOOPING);
+    tapItem(6);
+    runTo(c, endOf(c, 6));
+    h->advanceFrames(30);
+    EXPECT_EQ(c.currentFrame(), endOf(c, 6));
+    EXPECT_FALSE(c.isPlaying());
 }
 
 TEST_F(CompanionTest, APartnerReplayingALabelItLacksRestsAndSoDoesItsCompanion) {

@@ -161,3 +161,25 @@ TEST_F(NarrationTest, ALabelNoTimelineCarriesPlaysNothingAndKeepsTheLastLabel) {
 
 }  // namespace
 }  // namespace app::testing
+
+namespace app::testing {
+namespace {
+
+// Every timeline of the tables is made as a narration timeline wherever the library places it.
+TEST_F(NarrationTest, EveryTableTimelineInTheLibraryIsMadeWithItsTable) {
+    auto lib = library();
+    size_t made = 0;
+    for (const auto& table : lessons::narrationTables()) {
+        const std::string name(table.name);
+        if (!lib->symbol(name)) continue;
+        auto obj = lib->create(name);
+        auto* t = dynamic_cast<lessons::NarrationTimeline*>(obj.get());
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->table(), &table) << name;
+        ++made;
+    }
+    EXPECT_EQ(made, lessons::narrationTables().size());
+}
+
+}  // namespace
+}  // namespace app::testing
