@@ -1,0 +1,127 @@
+// The real binary with the book's library: the title screen comes up in the language the
+// store holds, and Play in a real window reaches the book screen.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool have(const char* tool) {
+    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int run(const std::string& cmd) {
+    int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// A scratch home for one launch; `lang` is written into the app's store as a previous launch would.
+fs::path home(const std::string& name, const std::string& lang) {
+    fs::path d = fs::path(::testing::TempDir()) / ("book-run-" + name);
+    fs::remove_all(d);
+    fs::create_directories(d / "data" / "tovrika");
+    if (!lang.empty()) std::ofstream(d / "data" / "tovrika" / "tovrika_part1.json") << "{\"lang\": \"" << lang << "\"}";
+    return d;
+}
+
+std::string envFor(const fs::path& d) {
+    return "XDG_DATA_HOME='" + (d / "data").string() + "' XDG_CACHE_HOME='" + (d / "cache").string() + "' ";
+}
+
+struct Image {
+    int w = 0, h = 0, stride = 0;
+    std::vector<unsigned char> data;
+    uint32_t at(int x, int y) const { return reinterpret_cast<const uint32_t*>(data.data() + y * stride)[x]; }
+};
+
+Image load(const fs::path& png) {
+    Image img;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        img.w = cairo_image_surface_get_width(s);
+        img.h = cairo_image_surface_get_height(s);
+        img.stride = cairo_image_surface_get_stride(s);
+        auto* p = cairo_image_surface_get_data(s);
+        img.data.assign(p, p + img.stride * img.h);
+    }
+    cairo_surface_destroy(s);
+    return img;
+}
+
+// Share of sampled pixels that differ between two images within a band of rows.
+double differing(const Image& a, const Image& b, int top, int bottom) {
+    int n = 0, diff = 0;
+    for (int y = top; y < bottom; y += 2)
+        for (int x = 0; x < a.w; x += 2, ++n) diff += a.at(x, y) != b.at(x, y);
+    return n ? double(diff) / n : 0;
+}
+
+Image titleShot(const std::string& name, const std::string& storedLang) {
+    fs::path d = home(name, storedLang);
+    fs::path png = d / "title.png";
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --screenshot '" +
+                      png.string() + "' --after 600 2>'" + (d / "err.txt").string() + "'";
+    EXPECT_EQ(run(cmd), 0) << slurp(d / "err.txt");
+    return load(png);
+}
+
+}  // namespace
+
+TEST(BookRun, TheTitleScreenShowsTheStoredLanguage) {
+    Image urdu = titleShot("none", "");
+    Image english = titleShot("en", "en");
+    Image unknown = titleShot("xx", "xx");
+    ASSERT_EQ(urdu.w, 750);
+    ASSERT_EQ(english.w, 750);
+    ASSERT_EQ(unknown.w, 750);
+    // The title card changes with the language; the Play button below it does not.
+    EXPECT_GT(differing(urdu, english, 300, 500), 0.01);
+    EXPECT_EQ(differing(urdu, english, 800, 960), 0.0);
+    // A stored code the app does not know reads as Urdu.
+    EXPECT_EQ(differing(urdu, unknown, 0, 1334), 0.0);
+}
+
+TEST(BookRun, PlayInARealWindowReachesTheBook) {
+    if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
+    fs::path d = home("play", "en");
+    fs::path script = d / "play.sh";
+    // Stage points: Play at (375, 880) on the title screen, then Back at (60, 56) on the book screen.
+    std::ofstream(script) << "set -e\n"
+                          << "export SDL_VIDEODRIVER=x11\n"
+                          << "'" << APP_BINARY << "' --trace-input --quit-after 20000 2>'" << (d / "err.txt").string()
+                          << "' &\n"
+                          << "app=$!\n"
+                          << "wid=$(timeout 10 xdotool search --sync --name Tovrika | head -1)\n"
+                          << "sleep 1.5\n"
+                          << "eval $(xdotool getwindowgeometry --shell $wid)\n"
+                          << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
+                          << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
+                          << "xdotool mousemove --window $wid $(at 375 880) click 1\n"
+                          << "sleep 1.5\n"
+                          << "xdotool mousemove --window $wid $(at 60 56) click 1\n"
+                          << "sleep 1\n"
+                          << "kill $app; wait $app || true\n";
+    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1400x24' bash '" +
+                      script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
+    std::string trace = slurp(d / "err.txt");
+    size_t play = trace.find("btnPlay");
+    size_t back = trace.find("btnBack");
+    ASSERT_NE(play, std::string::npos) << trace;
+    EXPECT_NE(back, std::string::npos) << "the book screen's Back button took no click:\n" << trace;
+    EXPECT_LT(play, back);
+}
