@@ -1,14 +1,18 @@
-// Draws the authored screens with the real renderer: each must come out with ink on it. With
-// TOVRIKA_SCREENSHOTS=<folder> set, the pictures are also saved there as PNG files
-// (docs/screenshots/ holds a set made this way).
+// Draws the app's screens with the real renderer while the app's own classes run them, walked
+// the way a child would: title, Play, the first choice, the chapter list, pages, the about
+// screen. Each picture must come out with ink on it. With TOVRIKA_SCREENSHOTS=<folder> set,
+// the pictures are also saved there as PNG files (docs/screenshots/ holds a set made this way).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <backends/snapshot.h>
 #include <rt/rt.h>
 #include <rt/testing/harness.h>
+
+#include "register_classes.h"
 
 namespace {
 
@@ -20,43 +24,50 @@ int inkedPixels(const rt::Bitmap& b) {
     return n;
 }
 
-struct Shot {
-    const char* file;
-    const char* frame;  // document frame label
-    int page;           // 0: no page change
-    bool dialog;        // leave the first-choice dialog shown
-};
-
 }  // namespace
 
-TEST(Screenshots, ScreensAndPagesDrawWithInk) {
+TEST(Screenshots, TheAppsScreensDrawWithInk) {
     auto lib = rt::Library::load(LIBRARY_FILE);
+    app::registerClasses(lib->classes());
     rt::testing::Harness h{{.library = lib}};
-    auto* doc = dynamic_cast<rt::Clip*>(h.start("Tarvel"));
-    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(h.start("Tarvel"), nullptr);
+    h.advanceMs(200);
     backends::CairoSnapshotter snap;
     const char* outDir = std::getenv("TOVRIKA_SCREENSHOTS");
-    const Shot shots[] = {{"title.png", "play", 0, false},      {"first-choice.png", "main", 0, true},
-                          {"chapter-list.png", "main", 1, false}, {"alphabet.png", "main", 2, false},
-                          {"letters-with-pictures.png", "main", 4, false}, {"random-tiles.png", "main", 7, false},
-                          {"writing.png", "main", 13, false},   {"words.png", "main", 46, false},
-                          {"sentences.png", "main", 150, false}, {"finale.png", "main", 173, false}};
+
+    auto openPage = [&](int page) {
+        auto* con = h.findAs<rt::Clip>("mcCon");
+        ASSERT_NE(con, nullptr);
+        con->gotoAndStop(page);  // as a chapter button or a bookmark row does
+        h.advanceMs(600);        // delayed tools and scroller attachment
+    };
+    struct Shot {
+        const char* file;
+        std::function<void()> step;  // what the user does before the picture
+    };
+    const Shot shots[] = {
+        {"title.png", [] {}},
+        {"first-choice.png", [&] { ASSERT_TRUE(h.tap("btnPlay")); h.advanceMs(400); }},
+        {"chapter-list.png", [&] { ASSERT_TRUE(h.tap("mcSelectionForChildren.mcSelection2")); h.advanceMs(300); }},
+        {"alphabet.png", [&] { openPage(2); }},
+        {"letters-with-pictures.png", [&] { openPage(4); }},
+        {"random-tiles.png", [&] { openPage(7); }},
+        {"letter-page.png", [&] { openPage(44); }},
+        {"writing.png", [&] { openPage(13); }},
+        {"words.png", [&] { openPage(46); }},
+        {"sentences.png", [&] { openPage(150); }},
+        {"finale.png", [&] { openPage(173); }},
+        {"about.png", [&] { ASSERT_TRUE(h.tap("mcHelp.btnHelp")); h.advanceMs(1000); }},
+    };
     for (const auto& s : shots) {
-        doc->gotoAndStop(s.frame);
-        if (auto* dlg = h.find("mcSelectionForChildren")) dlg->setVisible(s.dialog);
-        if (s.page) {
-            auto* con = h.findAs<rt::Clip>("mcCon");
-            ASSERT_NE(con, nullptr);
-            con->gotoAndStop(s.page);
-            if (auto* list = h.findAs<rt::Clip>("mcCon.clip"); list && s.page == 1) list->gotoAndStop("ur");
-            if (auto* win = h.find("mcCon.mcBookMe.mcWinBookList")) win->setVisible(false);
-        }
+        SCOPED_TRACE(s.file);
+        s.step();
         auto bmp = snap.snapshot(h.stage(), 750, 1334);
         ASSERT_TRUE(bmp);
-        EXPECT_GT(inkedPixels(*bmp), 750 * 1334 / 20) << s.file;
+        EXPECT_GT(inkedPixels(*bmp), 750 * 1334 / 20);
         if (outDir) {
             std::filesystem::create_directories(outDir);
-            EXPECT_TRUE(backends::savePng(*bmp, std::string(outDir) + "/" + s.file)) << s.file;
+            EXPECT_TRUE(backends::savePng(*bmp, std::string(outDir) + "/" + s.file));
         }
     }
 }
