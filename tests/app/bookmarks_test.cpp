@@ -220,6 +220,7 @@ struct StoredCase {
     bool entry0;
     bool savedAgain;
 };
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredListTest : public BookmarksTest, public ::testing::WithParamInterface<StoredCase> {};
 

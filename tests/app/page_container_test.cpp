@@ -121,6 +121,7 @@ struct LabelCase {
     const char* code;
     bool hiddenInUrduShown;
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.button; }
 
 class LabelClipTest : public PageContainerTest, public ::testing::WithParamInterface<LabelCase> {
 protected:
@@ -143,7 +144,8 @@ TEST_P(LabelClipTest, PageLabelsTakeTheLanguageOnTheirFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelClipTest,
                          ::testing::Values(LabelCase{"btnUrdu", "ur", false}, LabelCase{"btnEnglish", "en", true},
-                                           LabelCase{"btnHindi", "hi", true}));
+                                           LabelCase{"btnHindi", "hi", true}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
 }  // namespace app::testing

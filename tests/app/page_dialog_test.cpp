@@ -11,6 +11,7 @@ struct TypedCase {
     int opens;       // 0: nothing opens, the dialog stays open
     std::string shown;  // what the field holds afterwards
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 class PageDialogTest : public AppTest, public ::testing::WithParamInterface<TypedCase> {};
 

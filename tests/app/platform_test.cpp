@@ -54,6 +54,7 @@ struct RatingCase {
     const char* reported;
     std::vector<std::string> expectedIds;
 };
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingSetupTest : public PlatformTest, public ::testing::WithParamInterface<RatingCase> {};
 

@@ -34,6 +34,7 @@ struct LanguageCase {
     const char* button;
     const char* code;
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.button; }
 
 class LanguageChoiceTest : public AppTest, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -58,7 +59,8 @@ TEST_P(LanguageChoiceTest, IsStoredAtOnceAndLabelsTakeItAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LanguageChoiceTest,
                          ::testing::Values(LanguageCase{"btnEnglish", "en"}, LanguageCase{"btnHindi", "hi"},
-                                           LanguageCase{"btnUrdu", "ur"}));
+                                           LanguageCase{"btnUrdu", "ur"}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 TEST_F(StartupTest, ALanguageChosenOnTheTitleReachesTheBookWithoutARestart) {
     launch();
