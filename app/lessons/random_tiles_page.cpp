@@ -1,5 +1,6 @@
 #include "lessons/random_tiles_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -26,7 +27,9 @@ RandomTilesPage::RandomTilesPage(const rt::SymbolInit& init) : TapToPlayPage(ini
 }
 
 int RandomTilesPage::randomRange(int min, int max) {
-    return static_cast<int>(std::floor(uniform()() * (max - min + 1))) + min;
+    // A source may round up to 1.0; the result still stays within min..max, so a pick from the
+    // pool never reads past its end.
+    return std::clamp(static_cast<int>(std::floor(uniform()() * (max - min + 1))) + min, min, max);
 }
 
 int RandomTilesPage::getUniqueIndex() {
