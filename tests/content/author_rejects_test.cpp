@@ -74,6 +74,19 @@ TEST(Author, RejectsBrokenSources) {
     const std::vector<Case> cases = {
         {"item count differs from the segments", onBook([](Json& b) { pageOf(b, 4)["items"].erase(36); }),
          "page 4: 36 items but timeline sndPics has 37 segments"},
+        {"the page and its timeline agree, the segment table does not",
+         onBook([](Json& b) {
+             pageOf(b, 4)["items"].erase(36);
+             pageOf(b, 4)["timelines"][0]["segments"] = 36;
+         }),
+         "the segment table has 37 segments but the page has 36 items"},
+        {"a timeline of no segments on a page of no items",
+         onBook([](Json& b) {
+             pageOf(b, 4)["items"] = Json::array();
+             pageOf(b, 4)["timelines"][0] = {{"name", "sndEmpty"}, {"segments", 0}, {"end_action", "replay after silence"},
+                                             {"place", "container"}};
+         }),
+         "timeline sndEmpty has no segments"},
         {"a label clip lacks a language frame",
          [](const fs::path& a) {
              Json s = readJson(a / "screens" / "book_controls.json");

@@ -16,6 +16,10 @@ std::map<std::string, TimelinePlan> planTimelines(const Book& book, Report& repo
                              std::to_string(p.items.size()) + " items");
                 continue;
             }
+            if (t.segments < 1) {
+                report.error(where + " has no segments");
+                continue;
+            }
             auto found = plans.find(t.name);
             if (found != plans.end()) {
                 if (static_cast<int>(found->second.items.size()) != t.segments)
@@ -39,9 +43,12 @@ std::map<std::string, TimelinePlan> planTimelines(const Book& book, Report& repo
             }
             SegmentEnds ends = segmentEndsFor(t.name, speech);
             if (!ends.fromTable) report.note(where + ": no segment table; ends spread evenly");
-            if (static_cast<int>(ends.ends.size()) != t.segments)
+            if (static_cast<int>(ends.ends.size()) != t.segments) {
+                // Left unplanned: the timeline's art and sounds are made per item and per end.
                 report.error(where + ": the segment table has " + std::to_string(ends.ends.size()) +
                              " segments but the page has " + std::to_string(t.segments) + " items");
+                continue;
+            }
             plan.ends = ends.ends;
             plans[t.name] = std::move(plan);
         }
