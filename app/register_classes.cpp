@@ -11,7 +11,6 @@
 #include "book/selection_for_children.h"
 #include "book/self_setting_label.h"
 #include "lessons/register_lessons.h"
-#include "shell/linked.h"
 #include "shell/tarvel.h"
 #include "ui/credits_screen.h"
 #include "ui/help_button.h"
@@ -22,23 +21,23 @@
 namespace app {
 void registerClasses(rt::ClassRegistry& registry) {
     // Shell and book navigation.
-    link<Tarvel>(registry, "Tarvel");
-    link<PageContainer>(registry, "mcCon");
-    link<BookMe>(registry, "mcBookMe");
-    link<BarBgBookRow>(registry, "BarBgBookRow");
-    link<ChapterList>(registry, "mcChapterList");
-    link<SelectionForChildren>(registry, "mcSelectionForChildren");
-    link<PageDialog>(registry, "mcPageDialog");
-    link<LoopSwitch>(registry, "mcLoop");
-    link<CloseClip>(registry, "CloseClip");
-    link<SelfSettingLabel>(registry, "KHADAJ_TXT");
-    link<SelfSettingLabel>(registry, "bookmarkTopBorder");
-    link<HiddenInUrdu>(registry, "aaaam_txt");
+    registry.add<Tarvel>("Tarvel");
+    registry.add<PageContainer>("mcCon");
+    registry.add<BookMe>("mcBookMe");
+    registry.add<BarBgBookRow>("BarBgBookRow");
+    registry.add<ChapterList>("mcChapterList");
+    registry.add<SelectionForChildren>("mcSelectionForChildren");
+    registry.add<PageDialog>("mcPageDialog");
+    registry.add<LoopSwitch>("mcLoop");
+    registry.add<CloseClip>("CloseClip");
+    registry.add<SelfSettingLabel>("KHADAJ_TXT");
+    registry.add<SelfSettingLabel>("bookmarkTopBorder");
+    registry.add<HiddenInUrdu>("aaaam_txt");
     // About screen.
-    link<HelpButton>(registry, "mcHelp_1554");
-    link<CreditsScreen>(registry, "CreditsScreen");
-    link<ParentalGate>(registry, "mcParenalControl_983");
-    link<MoreAppsButton>(registry, "all_apps_982");
+    registry.add<HelpButton>("mcHelp_1554");
+    registry.add<CreditsScreen>("CreditsScreen");
+    registry.add<ParentalGate>("mcParenalControl_983");
+    registry.add<MoreAppsButton>("all_apps_982");
     registerLessonClasses(registry);
     registerWritingClasses(registry);
 }

@@ -8,21 +8,20 @@
 #include "lessons/narration_timeline.h"
 #include "lessons/random_tiles_page.h"
 #include "lessons/tap_to_play_page.h"
-#include "shell/linked.h"
 
 namespace app {
 
 void registerLessonClasses(rt::ClassRegistry& registry) {
     using namespace lessons;
     // One class for every timeline: each symbol's own table sets its segment ends.
-    for (const auto& table : narrationTables()) link<NarrationTimeline>(registry, std::string(table.name));
+    for (const auto& table : narrationTables()) registry.add<NarrationTimeline>(std::string(table.name));
     // Generated tap-to-play pages share one linkage; the named ones link by their own names.
     for (const char* page : {"TapToPlayPage", "alif_wale", "chote10_1_mc", "badi_ye_ke_sath", "likhai_clip",
                              "mcAllCharsExtra"})
-        link<TapToPlayPage>(registry, page);
-    link<LanguageFramesPage>(registry, "mcHurfMilana22");
-    link<RandomTilesPage>(registry, "mcAllCharsRandom");
-    link<AlphabetPage>(registry, "all_chars_show");
+        registry.add<TapToPlayPage>(page);
+    registry.add<LanguageFramesPage>("mcHurfMilana22");
+    registry.add<RandomTilesPage>("mcAllCharsRandom");
+    registry.add<AlphabetPage>("all_chars_show");
 }
 
 }  // namespace app

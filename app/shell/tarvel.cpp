@@ -74,9 +74,6 @@ Tarvel::Tarvel(const rt::SymbolInit& init) : rt::Clip(init) {
     }
     // 6. Store-rating set-up; it does all its work in its constructor.
     RateApplication{};
-}
-
-void Tarvel::constructed() {
     // 7. The help button's bubbling event opens the about screen.
     on(Constants::GO_TO_CREDITS, this, &Tarvel::gotoCreditsHandler);
     // 8. Keep the device awake.

@@ -20,7 +20,6 @@ class Tarvel : public rt::Clip {
 public:
     explicit Tarvel(const rt::SymbolInit& init);
     ~Tarvel() override;
-    void constructed();  // the part of the start-up that needs the object's own handle
 
     // --- app-wide state (reset whenever a new document is made) ---
     static std::string lang;            // "ur", "en" or "hi"

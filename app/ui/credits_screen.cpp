@@ -14,9 +14,7 @@ namespace app {
 
 CreditsScreen::CreditsScreen(const rt::SymbolInit& init) : rt::Clip(init) {
     addFrameScript(1, &CreditsScreen::frame1);
-}
-
-void CreditsScreen::constructed() {
+    // The close targets.
     for (const char* name : {"pic1", "pic2", "mcHead", "mcBg"})
         if (auto* target = getChildByName(name)) target->on(rt::events::CLICK, this, &CreditsScreen::closeHandler);
 }

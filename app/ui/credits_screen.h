@@ -14,7 +14,6 @@ class ParentalGate;
 class CreditsScreen : public rt::Clip {
 public:
     explicit CreditsScreen(const rt::SymbolInit& init);
-    void constructed();  // binds the close targets
 
     void showHandler();
     void closeHandler();
