@@ -87,6 +87,11 @@ TEST(Author, RejectsBrokenSources) {
                                              {"place", "container"}};
          }),
          "timeline sndEmpty has no segments"},
+        {"random tiles short of one item per tile", onBook([](Json& b) {
+             Json& items = pageOf(b, 7)["items"];
+             items.erase(items.begin() + 30, items.end());
+         }),
+         "page 7: random tiles need 37 items"},
         {"a label clip lacks a language frame",
          [](const fs::path& a) {
              Json s = readJson(a / "screens" / "book_controls.json");

@@ -239,30 +239,40 @@ void addAlphabetPage(LibraryModel& lib, const Book& book, const Page& p) {
     lib.add({{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", T}, {"autoplay", false}, {"children", kids}});
 }
 
-// A tile: 37 frames, frame k shows letter k.
+// The random tiles page scatters one tile per letter of the alphabet (the signs that follow
+// the letters in the book's alphabet are the page's further items).
+constexpr int kTiles = 37;
+
+// A tile: one frame per letter, frame k shows letter k.
 std::string addLetterTile(LibraryModel& lib, const Book& book) {
     const std::string name = "LetterTile";
+    if (book.alphabet.size() < kTiles)
+        throw SourceError("the alphabet has " + std::to_string(book.alphabet.size()) + " entries; the letter tiles need " +
+                          std::to_string(kTiles));
     Json kids = Json::array();
     kids.push_back(place(cardShape(120, 120, 28, "#FFFFFF", "#FFB547", 5)));
-    for (int k = 1; k <= 37; ++k) {
+    for (int k = 1; k <= kTiles; ++k) {
         Json t = place(textSymbol(book.alphabet[static_cast<size_t>(k - 1)].letter, "urdu", 64,
                                   kCardColours[k % 6] == std::string("#FFF0C2") ? "#D9573A" : "#3B6BC9", 110, 110), 5, 5);
         t["frames"] = k;
         kids.push_back(t);
     }
-    lib.add({{"name", name}, {"kind", "clip"}, {"frames", 37}, {"autoplay", false}, {"children", kids}});
+    lib.add({{"name", name}, {"kind", "clip"}, {"frames", kTiles}, {"autoplay", false}, {"children", kids}});
     return name;
 }
 
 void addRandomTilesPage(LibraryModel& lib, const Book& book, const Page& p) {
     const std::string sym = p.symbol;
+    if (p.items.size() < kTiles)
+        throw SourceError("page " + std::to_string(p.number) + ": random tiles need " + std::to_string(kTiles) +
+                          " items, one per tile, and the page has " + std::to_string(p.items.size()));
     const std::string tile = addLetterTile(lib, book);
     Json kids = Json::array();
     Json tiles = Json::array();
     // Scattered on a loose 5 x 8 grid, each a little turned, the same every build.
     unsigned seed = 12345;
     auto rnd = [&seed](int range) { seed = seed * 1103515245u + 12345u; return static_cast<int>((seed >> 16) % static_cast<unsigned>(range)); };
-    for (int i = 0; i < 37; ++i) {
+    for (int i = 0; i < kTiles; ++i) {
         const int row = i / 5, col = i % 5;
         Json t = place(tile, 24 + col * 144 + rnd(16), row * 142 + rnd(14), "tile" + std::to_string(i + 1));
         t["rotation"] = rnd(17) - 8;
@@ -270,7 +280,7 @@ void addRandomTilesPage(LibraryModel& lib, const Book& book, const Page& p) {
     }
     const double tilesTop = 130;
     const double tilesBottom = tilesTop + 8 * 142;
-    std::vector<Item> extras(p.items.begin() + 37, p.items.end());
+    std::vector<Item> extras(p.items.begin() + kTiles, p.items.end());
     Json grid = Json::array();
     double bottom = addButtonGrid(lib, sym, extras, grid, tilesBottom + 20);
     kids.push_back(background(std::max(kViewH, bottom + 200)));
