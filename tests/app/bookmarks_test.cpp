@@ -241,7 +241,9 @@ TEST_P(StoredListTest, IsFittedTo174EntriesWithEntryZeroFalse) {
     EXPECT_FALSE(Tarvel::arrBookMe[0]);
     EXPECT_EQ(Tarvel::arrBookMe[9], c.length > 9);
     EXPECT_EQ(flushed("probe").is_boolean(), c.savedAgain);
-    if (c.savedAgain) EXPECT_EQ(storedFlags().size(), 174u);
+    if (c.savedAgain) {
+        EXPECT_EQ(storedFlags().size(), 174u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, StoredListTest,

@@ -106,7 +106,9 @@ TEST_F(AllLettersWritingTest, TheLoopSwitchDecidesWhetherTheLetterRepeats) {
         h.reset();
         launch();
         openBookAtChapterList();
-        if (!looping) ASSERT_TRUE(h->tap("mcLoop"));
+        if (!looping) {
+            ASSERT_TRUE(h->tap("mcLoop"));
+        }
         h->advanceFrames(2);  // the switch plays on to its other frame
         ASSERT_EQ(Tarvel::LOOPING, looping);
         openPage(PAGE);

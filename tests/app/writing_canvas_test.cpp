@@ -54,8 +54,12 @@ TEST_F(WritingCanvasTest, EachStrokeTakesThePenAsItWasAtItsPress) {
         openBookAtChapterList();
         openPage(FIXED_PAGE);
         stroke({{10, 10}, {40, 40}});
-        if (pick.swatch) ASSERT_TRUE(h->tap(pagePath("mcColors.") + pick.swatch));
-        if (pick.width) ASSERT_TRUE(h->tap(pagePath("mcLinesCon.") + pick.width));
+        if (pick.swatch) {
+            ASSERT_TRUE(h->tap(pagePath("mcColors.") + pick.swatch));
+        }
+        if (pick.width) {
+            ASSERT_TRUE(h->tap(pagePath("mcLinesCon.") + pick.width));
+        }
         stroke({{60, 60}, {90, 90}});
         Ink expected = {"M 10,10", "S 35 #6633CC 1", "L 40,40"};
         expected.insert(expected.end(), pick.second.begin(), pick.second.end());

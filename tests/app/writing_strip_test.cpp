@@ -45,7 +45,9 @@ TEST_F(WritingStripTest, PressingItemKSpeaksItsSoundShowsFrameKAndClearsTheCanva
             EXPECT_EQ(writingPage().currentFrame(), k);
             EXPECT_TRUE(ink().empty());
             h->release(h->centreOf(h->get(button(k))));
-            if (!t.scrollingStrip) EXPECT_EQ(strip().x(), stripX) << "a fixed strip never moves";
+            if (!t.scrollingStrip) {
+                EXPECT_EQ(strip().x(), stripX) << "a fixed strip never moves";
+            }
         }
         h->advanceMs(600);  // item 1's frame wires the page again
     }
