@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "emoji.h"
+#include "speech.h"
 
 namespace author {
 
@@ -27,20 +28,6 @@ std::string pad3(int n) {
     char b[8];
     std::snprintf(b, sizeof b, "%03d", n);
     return b;
-}
-
-// Spoken characters of a text (vowel marks excluded), to size its card.
-int visibleLength(const std::string& s) {
-    int n = 0;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        bool mark = len == 2 && ((c == 0xD9 && static_cast<unsigned char>(s[i + 1]) >= 0x8B) ||
-                                 (c == 0xD9 && static_cast<unsigned char>(s[i + 1]) == 0xB0));
-        if (!mark) ++n;
-        i += static_cast<size_t>(len);
-    }
-    return n;
 }
 
 std::pair<std::string, std::string> titleParts(const std::string& title) {
@@ -67,7 +54,7 @@ Json background(double height) {
 std::string itemButton(LibraryModel& lib, const std::string& name, const Item& it, double w, double h,
                        const std::string& colour, bool caption) {
     const std::string emoji = emojiForGloss(it.en);
-    const int len = visibleLength(it.ur);
+    const int len = spokenLength(it.ur);
     double size = len <= 2 ? std::min(h * 0.55, 110.0) : len <= 6 ? std::min(h * 0.42, 72.0) : len <= 14 ? 48 : 36;
     auto art = [&](const std::string& fill) {
         Json kids = Json::array();
@@ -106,7 +93,7 @@ struct Grid {
 
 Grid gridFor(const std::vector<Item>& items) {
     int longest = 0;
-    for (const auto& it : items) longest = std::max(longest, visibleLength(it.ur));
+    for (const auto& it : items) longest = std::max(longest, spokenLength(it.ur));
     if (longest <= 3) return {3, 218, 200};
     if (longest <= 12) return {2, 333, 210};
     return {1, 690, longest > 30 ? 190.0 : 150.0};
@@ -319,7 +306,7 @@ void addCanvasParts(LibraryModel& lib, const std::string& sym, Json& kids, const
 // The guide of item k on frame k: the item drawn faintly in the canvas, to trace over.
 void addGuides(Json& kids, const std::vector<Item>& items, const Canvas& c) {
     for (const auto& it : items) {
-        const int len = visibleLength(it.ur);
+        const int len = spokenLength(it.ur);
         const double size = len <= 2 ? 300 : len <= 4 ? 190 : len <= 7 ? 130 : 90;
         Json g = place(textSymbol(it.ur, "urdu", size, kGuide, c.w - 40, c.h - 80), c.x + 20, c.y + 10);
         g["frames"] = it.n;

@@ -54,11 +54,13 @@ std::string narrationScript(const Book& book, const Page& p, const Item& it) {
 
 std::string itemSoundScript(const Item& it) { return speakable(it.ur); }
 
-double speechSeconds(const std::string& script) {
+int spokenLength(const std::string& text) {
     int spoken = 0;
-    for (char32_t c : decode(script))
+    for (char32_t c : decode(text))
         if (!isMark(c)) ++spoken;
-    return spoken / 12.0 + 0.3;
+    return spoken;
 }
+
+double speechSeconds(const std::string& script) { return spokenLength(script) / 12.0 + 0.3; }
 
 }  // namespace author
