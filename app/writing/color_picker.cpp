@@ -4,6 +4,7 @@
 
 #include "rt/runtime.h"
 #include "shell/tarvel.h"
+#include "writing/pen_entries.h"
 
 namespace app::writing {
 
@@ -19,11 +20,7 @@ ColorPicker::ColorPicker(const rt::SymbolInit& init) : rt::Clip(init) {
 
 void ColorPicker::frame1() {
     arrUIColor = swatchColors();
-    arrColor.clear();
-    for (size_t i = 1; i <= arrUIColor.size(); ++i) {
-        rt::DisplayObject* swatch = getChildByName("mc_color" + std::to_string(i));
-        arrColor.push_back(swatch ? swatch->self() : std::weak_ptr<rt::DisplayObject>());
-    }
+    arrColor = findPenEntries(*this, "mc_color", arrUIColor.size());
     iLen = static_cast<int>(arrColor.size());
     for (int i = 0; i < iLen; ++i) {
         auto swatch = arrColor[i].lock();
@@ -37,19 +34,12 @@ void ColorPicker::frame1() {
 
 // The pen is written before the marks change; nothing on the canvas changes.
 void ColorPicker::clickHandler(rt::Event& e) {
-    rt::DisplayObject* clicked = e.currentTarget();
-    for (int i = 0; i < iLen; ++i) {
-        if (arrColor[i].lock().get() != clicked) continue;
-        Tarvel::iColor = arrUIColor[i];
-        clearDropShadow();
-        clicked->setFilters({rt::DropShadow{}});
-        return;
-    }
+    const int i = indexOfPenEntry(arrColor, e.currentTarget());
+    if (i < 0) return;
+    Tarvel::iColor = arrUIColor[i];
+    markPenEntryAlone(arrColor, *e.currentTarget());
 }
 
-void ColorPicker::clearDropShadow() {
-    for (auto& weak : arrColor)
-        if (auto swatch = weak.lock()) swatch->setFilters({});
-}
+void ColorPicker::clearDropShadow() { clearPenMarks(arrColor); }
 
 }  // namespace app::writing

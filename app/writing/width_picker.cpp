@@ -1,8 +1,7 @@
 #include "writing/width_picker.h"
 
-#include <string>
-
 #include "shell/tarvel.h"
+#include "writing/pen_entries.h"
 
 namespace app::writing {
 
@@ -18,30 +17,19 @@ WidthPicker::WidthPicker(const rt::SymbolInit& init) : rt::Clip(init) {
 // The authored picker always carries all three entries.
 void WidthPicker::frame1() {
     arrWidthLines = entryWidths();
-    arrLinesClips.clear();
-    for (size_t i = 1; i <= arrWidthLines.size(); ++i) {
-        rt::DisplayObject* entry = getChildByName("mcLine" + std::to_string(i));
-        arrLinesClips.push_back(entry ? entry->self() : std::weak_ptr<rt::DisplayObject>());
-    }
+    arrLinesClips = findPenEntries(*this, "mcLine", arrWidthLines.size());
     iLen = static_cast<int>(arrLinesClips.size());
     for (auto& weak : arrLinesClips)
         if (auto entry = weak.lock()) entry->on(rt::events::CLICK, this, &WidthPicker::clickHandler);
 }
 
 void WidthPicker::clickHandler(rt::Event& e) {
-    rt::DisplayObject* clicked = e.currentTarget();
-    for (int i = 0; i < iLen; ++i) {
-        if (arrLinesClips[i].lock().get() != clicked) continue;
-        Tarvel::iLine = arrWidthLines[i];
-        clearDropShadow();
-        clicked->setFilters({rt::DropShadow{}});
-        return;
-    }
+    const int i = indexOfPenEntry(arrLinesClips, e.currentTarget());
+    if (i < 0) return;
+    Tarvel::iLine = arrWidthLines[i];
+    markPenEntryAlone(arrLinesClips, *e.currentTarget());
 }
 
-void WidthPicker::clearDropShadow() {
-    for (auto& weak : arrLinesClips)
-        if (auto entry = weak.lock()) entry->setFilters({});
-}
+void WidthPicker::clearDropShadow() { clearPenMarks(arrLinesClips); }
 
 }  // namespace app::writing
