@@ -1,5 +1,7 @@
 #include "book.h"
 
+#include <algorithm>
+
 #include "sources.h"
 
 namespace author {
@@ -8,6 +10,10 @@ std::string TimelineRef::languageFrame() const {
     for (const char* l : {"hi", "en", "ur"})
         if (place.find(std::string("frame '") + l + "'") != std::string::npos) return l;
     return "";
+}
+
+bool Page::hasOwnTimeline() const {
+    return std::any_of(timelines.begin(), timelines.end(), [](const TimelineRef& t) { return !t.onContainer(); });
 }
 
 namespace {

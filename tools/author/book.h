@@ -35,6 +35,8 @@ struct Page {
     std::string title, frameLabel;
     std::vector<TimelineRef> timelines;
     std::vector<Item> items;
+    // A timeline stands inside the page's content rather than on the page container.
+    bool hasOwnTimeline() const;
 };
 
 struct Letter {
@@ -54,7 +56,6 @@ struct Book {
     std::vector<Page> pages;
 
     static Book load(const std::string& path);
-    const Page& page(int n) const { return pages.at(static_cast<size_t>(n - 1)); }
     // The letter whose glyph is `s`, or null.
     const Letter* letterOf(const std::string& s) const;
 };

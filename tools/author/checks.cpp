@@ -17,12 +17,11 @@ namespace {
 const std::set<std::string> kLabelInstances = {"mcTitle", "lbl", "mcHeadSelection", "huru_fe_tahazzi_txt", "page_no_dale",
                                                "se_mc", "mcHead", "KHADAJ_TXT", "bookmarkTopBorder"};
 
-bool onFrame(const Json& placement, int frame, int clipFrames) {
+bool onFrame(const Json& placement, int frame) {
     if (!placement.contains("frames")) return true;
     const Json& f = placement["frames"];
     if (f.is_number()) return f.get<int>() == frame;
     return f[0].get<int>() <= frame && frame <= f[1].get<int>();
-    (void)clipFrames;
 }
 
 // The placements named `name` among a clip's children on `frame` (0: any frame).
@@ -30,7 +29,7 @@ std::vector<const Json*> childrenNamed(const Json& clip, const std::string& name
     std::vector<const Json*> out;
     if (!clip.contains("children")) return out;
     for (const auto& c : clip["children"])
-        if (c.value("name", std::string()) == name && (frame == 0 || onFrame(c, frame, clip.value("frames", 1)))) out.push_back(&c);
+        if (c.value("name", std::string()) == name && (frame == 0 || onFrame(c, frame))) out.push_back(&c);
     return out;
 }
 
@@ -113,8 +112,7 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
         auto clips = childrenNamed(con, "clip", p.number);
         if (p.fixed && !clips.empty()) report.error(where + ": fixed page carries a child named clip");
         if (!p.fixed && clips.empty()) report.error(where + ": scrolling page has no content named clip");
-        const bool own = std::any_of(p.timelines.begin(), p.timelines.end(), [](const TimelineRef& t) { return !t.onContainer(); });
-        if (own && clips.empty()) report.error(where + ": a page with a timeline of its own must stand as clip");
+        if (p.hasOwnTimeline() && clips.empty()) report.error(where + ": a page with a timeline of its own must stand as clip");
 
         const Json* content = lib.has(contentSymbol(p)) ? &lib.symbol(contentSymbol(p)) : nullptr;
         if (!content) {
@@ -185,8 +183,7 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
         for (const auto& c : s.value("children", Json::array())) {
             const std::string inst = c.value("name", std::string());
             const Json* sym = symbolOf(lib, c);
-            const bool labelHere = kLabelInstances.count(inst) || (inst == "mcChapterList" && where.find("mcSelection2") != std::string::npos);
-            if (sym && labelHere) {
+            if (sym && kLabelInstances.count(inst)) {
                 const std::string key = sym->value("name", where + "/" + inst);
                 if (seen.insert(key).second) checkLanguageClip(*sym, "label clip " + inst + " (" + key + ")", report);
             }

@@ -118,10 +118,7 @@ int main(int argc, char** argv) {
     }
     try {
         return run(assets, out);
-    } catch (const SourceError& e) {
-        std::cerr << "author: error: " << e.what() << "\n";
-        return 1;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // a SourceError, or a source missing a field the tool reads
         std::cerr << "author: error: " << e.what() << "\n";
         return 1;
     }

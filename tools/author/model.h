@@ -27,7 +27,6 @@ public:
     const std::vector<Json>& symbols() const { return symbols_; }
 
     void addSound(const std::string& name, const std::string& script, const std::string& lang = "ur");
-    bool hasSound(const std::string& name) const { return soundIndex_.count(name) > 0; }
     std::vector<Json>& sounds() { return sounds_; }
     const std::vector<Json>& sounds() const { return sounds_; }
 

@@ -104,7 +104,7 @@ Grid gridFor(const std::vector<Item>& items) {
 double addButtonGrid(LibraryModel& lib, const std::string& owner, const std::vector<Item>& items, Json& kids,
                      double top, const std::string& instance = "mcBtnCon") {
     Grid g = gridFor(items);
-    const double gap = (kStageW - 30 - g.cols * g.w) / std::max(1, g.cols - 1 + (g.cols == 1 ? 1 : 0));
+    const double gap = (kStageW - 30 - g.cols * g.w) / std::max(1, g.cols - 1);
     Json buttons = Json::array();
     double bottom = top;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -127,8 +127,7 @@ double addButtonGrid(LibraryModel& lib, const std::string& owner, const std::vec
 void addTapPage(LibraryModel& lib, const Page& p, const std::map<std::string, TimelinePlan>& plans) {
     const std::string sym = contentSymbol(p);
     Json kids = Json::array();
-    const bool ownTimeline = std::any_of(p.timelines.begin(), p.timelines.end(), [](const TimelineRef& t) { return !t.onContainer(); });
-    const double top = ownTimeline ? 250 : 132;
+    const double top = p.hasOwnTimeline() ? 250 : 132;
     Json grid = Json::array();
     double bottom = addButtonGrid(lib, sym, p.items, grid, top);
     const double height = std::max(kViewH, bottom + 200);  // room to scroll the last row above the narration card
@@ -476,8 +475,7 @@ std::string contentSymbol(const Page& p) {
 }
 
 std::string contentInstance(const Page& p) {
-    const bool own = std::any_of(p.timelines.begin(), p.timelines.end(), [](const TimelineRef& t) { return !t.onContainer(); });
-    return (!p.fixed || own) ? "clip" : "mcPage";
+    return (!p.fixed || p.hasOwnTimeline()) ? "clip" : "mcPage";
 }
 
 void addPages(LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
