@@ -51,48 +51,47 @@ ToolRun runOnBroken(const std::string& tag, const std::function<void(const fs::p
 Json& pageOf(Json& book, int n) { return book["pages"][static_cast<size_t>(n - 1)]; }
 
 struct Case {
-    const char* name;
+    const char* tag;   // the case's name in the test list
+    const char* name;  // what is broken
     std::function<void(const fs::path&)> breakIt;
     const char* message;  // a part of the error the tool must print
 };
 
-}  // namespace
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-TEST(Author, BuildsTheRealSources) {
-    ToolRun r = runOnBroken("none", [](const fs::path&) {});
-    EXPECT_EQ(r.status, -1) << r.output;  // -1: the library was written
+// Breaks the book source with `f`.
+std::function<void(const fs::path&)> onBook(std::function<void(Json&)> f) {
+    return [f](const fs::path& a) {
+        Json b = readJson(a / "book" / "book.json");
+        f(b);
+        writeJson(a / "book" / "book.json", b);
+    };
 }
 
-TEST(Author, RejectsBrokenSources) {
-    auto onBook = [](std::function<void(Json&)> f) {
-        return [f](const fs::path& a) {
-            Json b = readJson(a / "book" / "book.json");
-            f(b);
-            writeJson(a / "book" / "book.json", b);
-        };
-    };
-    const std::vector<Case> cases = {
-        {"item count differs from the segments", onBook([](Json& b) { pageOf(b, 4)["items"].erase(36); }),
-         "page 4: 36 items but timeline sndPics has 37 segments"},
-        {"the page and its timeline agree, the segment table does not",
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"ItemCountDiffersFromSegments", "item count differs from the segments",
+         onBook([](Json& b) { pageOf(b, 4)["items"].erase(36); }), "page 4: 36 items but timeline sndPics has 37 segments"},
+        {"SegmentTableDisagrees", "the page and its timeline agree, the segment table does not",
          onBook([](Json& b) {
              pageOf(b, 4)["items"].erase(36);
              pageOf(b, 4)["timelines"][0]["segments"] = 36;
          }),
          "the segment table has 37 segments but the page has 36 items"},
-        {"a timeline of no segments on a page of no items",
+        {"TimelineOfNoSegments", "a timeline of no segments on a page of no items",
          onBook([](Json& b) {
              pageOf(b, 4)["items"] = Json::array();
              pageOf(b, 4)["timelines"][0] = {{"name", "sndEmpty"}, {"segments", 0}, {"end_action", "replay after silence"},
                                              {"place", "container"}};
          }),
          "timeline sndEmpty has no segments"},
-        {"random tiles short of one item per tile", onBook([](Json& b) {
+        {"RandomTilesShortOfItems", "random tiles short of one item per tile",
+         onBook([](Json& b) {
              Json& items = pageOf(b, 7)["items"];
              items.erase(items.begin() + 30, items.end());
          }),
          "page 7: random tiles need 37 items"},
-        {"a label clip lacks a language frame",
+        {"LabelClipLacksALanguage", "a label clip lacks a language frame",
          [](const fs::path& a) {
              Json s = readJson(a / "screens" / "book_controls.json");
              // The Next label given only its Urdu and English texts.
@@ -101,23 +100,41 @@ TEST(Author, RejectsBrokenSources) {
              writeJson(a / "screens" / "book_controls.json", s);
          },
          "lacks the frame \"hi\""},
-        {"a chapter names a frame label that no page carries",
+        {"ChapterLabelOnNoPage", "a chapter names a frame label that no page carries",
          onBook([](Json& b) { b["chapters"][3]["label"] = "harakaat"; }),
          "chapter button btn_harakaat names no frame label of mcCon"},
-        {"a fixed page carries clip", onBook([](Json& b) { pageOf(b, 5)["fixed"] = true; }),
+        {"FixedPageCarriesClip", "a fixed page carries clip", onBook([](Json& b) { pageOf(b, 5)["fixed"] = true; }),
          "page 5: fixed page carries a child named clip"},
-        {"a writing page's items differ from its table", onBook([](Json& b) { pageOf(b, 13)["items"].erase(5); }),
-         "page 13"},
-        {"an unknown colour", [](const fs::path& a) {
+        {"WritingItemsDifferFromTable", "a writing page's items differ from its table",
+         onBook([](Json& b) { pageOf(b, 13)["items"].erase(5); }), "page 13"},
+        {"UnknownColour", "an unknown colour",
+         [](const fs::path& a) {
              Json s = readJson(a / "screens" / "book_controls.json");
              s["symbols"][0]["ops"][0][1] = "$nosuchcolour";
              writeJson(a / "screens" / "book_controls.json", s);
-         }, "nosuchcolour"},
+         },
+         "nosuchcolour"},
     };
-    for (const auto& c : cases) {
-        ToolRun r = runOnBroken(std::to_string(&c - cases.data()), c.breakIt);
-        EXPECT_NE(r.status, 0) << c.name;
-        EXPECT_NE(r.status, -1) << c.name << ": the library was written anyway";
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << "\n" << r.output;
-    }
+    return all;
 }
+
+}  // namespace
+
+TEST(Author, BuildsTheRealSources) {
+    ToolRun r = runOnBroken("none", [](const fs::path&) {});
+    EXPECT_EQ(r.status, -1) << r.output;  // -1: the library was written
+}
+
+// One CTest case per broken source, so that they run side by side.
+class AuthorRejects : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AuthorRejects, BrokenSource) {
+    const Case& c = GetParam();
+    ToolRun r = runOnBroken(c.tag, c.breakIt);
+    EXPECT_NE(r.status, 0) << c.name;
+    EXPECT_NE(r.status, -1) << c.name << ": the library was written anyway";
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << "\n" << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Author, AuthorRejects, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.tag); });
