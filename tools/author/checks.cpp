@@ -124,10 +124,7 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
             if (static_cast<int>(p.items.size()) != t.segments)
                 report.error(where + ": " + std::to_string(p.items.size()) + " items but timeline " + t.name + " has " +
                              std::to_string(t.segments) + " segments");
-            if (!lib.has(t.name)) {
-                report.error(where + ": timeline " + t.name + " is missing");
-                continue;
-            }
+            if (!lib.has(t.name)) continue;  // left unbuilt, and reported, by planTimelines or just above
             const Json tl = lib.symbol(t.name).value("labels", Json::object());
             for (const auto& l : sent)
                 if (!tl.contains(l)) report.error(where + ": sends label " + l + " that timeline " + t.name + " lacks");

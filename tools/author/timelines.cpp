@@ -11,11 +11,7 @@ std::map<std::string, TimelinePlan> planTimelines(const Book& book, Report& repo
     for (const auto& p : book.pages) {
         for (const auto& t : p.timelines) {
             const std::string where = "page " + std::to_string(p.number) + ": timeline " + t.name;
-            if (static_cast<int>(p.items.size()) != t.segments) {
-                report.error(where + " has " + std::to_string(t.segments) + " segments but the page has " +
-                             std::to_string(p.items.size()) + " items");
-                continue;
-            }
+            if (static_cast<int>(p.items.size()) != t.segments) continue;  // checkLibrary reports it
             if (t.segments < 1) {
                 report.error(where + " has no segments");
                 continue;

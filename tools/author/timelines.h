@@ -24,6 +24,8 @@ struct TimelinePlan {
 };
 
 // Plans every timeline that the book's pages name (one plan per name, from its first page).
+// A timeline that cannot be built is left out, and reported: here, or by checkLibrary when the
+// page's item count differs from the timeline's segments.
 std::map<std::string, TimelinePlan> planTimelines(const Book& book, Report& report);
 // Adds the timeline symbols and their segment sounds.
 void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& plans);
