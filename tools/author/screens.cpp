@@ -145,14 +145,12 @@ Json ScreenExpander::expand(Json s, const std::string& name, const std::string& 
             up = padClip(padFrom(s));
             down = padClip(padFrom(s, s.contains("down") ? "down" : "fill"));
         } else if (kind == "textButton") {
-            auto text = [&](const std::string&) {
-                return Json::array({place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")),
-                                                     s.value("size", 40.0), s.value("color", std::string("#FFFFFF")),
-                                                     s.value("w", 100.0) - 16, s.value("h", 100.0) - 16, "center", true),
-                                          8, 8)});
-            };
-            up = padClip(padFrom(s), text("up"));
-            down = padClip(padFrom(s, s.contains("down") ? "down" : "fill"), text("down"));
+            const Json text = Json::array({place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")),
+                                                            s.value("size", 40.0), s.value("color", std::string("#FFFFFF")),
+                                                            s.value("w", 100.0) - 16, s.value("h", 100.0) - 16, "center", true),
+                                                 8, 8)});
+            up = padClip(padFrom(s), text);
+            down = padClip(padFrom(s, s.contains("down") ? "down" : "fill"), text);
         } else {
             up = cardArt(s, s.value("fill", std::string("#5B8DEF")));
             down = cardArt(s, s.value("down", s.value("fill", std::string("#5B8DEF"))));
