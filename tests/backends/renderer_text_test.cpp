@@ -33,6 +33,8 @@ struct ScriptCase {
     const char* text;
     rt::FontRole role;
 };
+// CTest shows the case by name, not as a dump of its pointers.
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptText : public RenderTest, public ::testing::WithParamInterface<ScriptCase> {};
 
