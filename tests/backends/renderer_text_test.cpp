@@ -167,7 +167,10 @@ TEST_F(RenderTest, AlignmentIsAbsoluteForBothDirections) {
         Box box;
         inkCount(*snap(), &box);
         ASSERT_FALSE(box.empty()) << c.text;
-        if (c.atLeft) EXPECT_LT(box.x0, 30) << c.text << " multiline " << c.multiline;
-        else EXPECT_GT(box.x1, 670) << c.text << " multiline " << c.multiline;
+        if (c.atLeft) {
+            EXPECT_LT(box.x0, 30) << c.text << " multiline " << c.multiline;
+        } else {
+            EXPECT_GT(box.x1, 670) << c.text << " multiline " << c.multiline;
+        }
     }
 }

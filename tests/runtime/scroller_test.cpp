@@ -128,8 +128,12 @@ TEST_F(Scrolling, EveryFlingComesToRestWithinBounds) {
         EXPECT_FALSE(scroller->animating());
         EXPECT_GE(content->y(), scroller->minPosition());
         EXPECT_LE(content->y(), 0);
-        if (c.direction < 0) EXPECT_LT(content->y(), atRelease - 50);
-        if (c.direction > 0) EXPECT_GT(content->y(), atRelease + 50);
+        if (c.direction < 0) {
+            EXPECT_LT(content->y(), atRelease - 50);
+        }
+        if (c.direction > 0) {
+            EXPECT_GT(content->y(), atRelease + 50);
+        }
         EXPECT_EQ(content->x(), 12);
         EXPECT_EQ(page->x(), 0);
         EXPECT_EQ(page->y(), 150);
