@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rt/clip.h"
+#include "weak_handles.h"
 
 namespace rt {
 
@@ -87,9 +88,8 @@ DisplayObject* Runtime::startDocument(const std::string& linkage) {
 DisplayObject* Runtime::document() const { return document_.lock().get(); }
 
 void Runtime::delay(double ms, std::weak_ptr<Object> owner, std::function<void()> fn) {
-    // An empty handle (no control block at all) means "no owner"; an expired one means "gone".
-    std::weak_ptr<Object> empty;
-    bool hasOwner = owner.owner_before(empty) || empty.owner_before(owner);
+    // An empty handle means "no owner"; an expired one means "gone".
+    bool hasOwner = detail::hasOwner(owner);
     delays_.push_back({nowMs_ + std::max(0.0, std::isnan(ms) ? 0.0 : ms), delaySeq_++, std::move(owner), hasOwner,
                        std::move(fn)});
 }

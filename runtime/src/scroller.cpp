@@ -9,6 +9,7 @@
 #include "rt/runtime.h"
 #include "rt/scroller.h"
 #include "rt/tween.h"
+#include "weak_handles.h"
 
 namespace rt {
 namespace {
@@ -20,13 +21,6 @@ constexpr double kSpeedWindowMs = 100;
 constexpr double kExpoStartSlope = 6.931471805599453;
 constexpr double kFlingDurationFactor = 3;  // a fling lasts three animated moves
 
-std::weak_ptr<DisplayObject> weakHandle(DisplayObject* o) {
-    if (!o) return {};
-    std::shared_ptr<Object> life = o->weakSelf().lock();
-    if (!life) return {};
-    return std::shared_ptr<DisplayObject>(life, o);
-}
-
 }  // namespace
 
 KineticScroller::KineticScroller(Runtime& rt) : rt_(rt) {
@@ -37,7 +31,7 @@ KineticScroller::~KineticScroller() { rt_.removeStepper(registration_); }
 
 void KineticScroller::setContent(DisplayObject* content) {
     if (content == this->content()) return;
-    content_ = weakHandle(content);
+    content_ = detail::weakHandle(content);
     // A drag or fling of the former content does not carry over to the new one.
     pressed_ = dragging_ = false;
     flinging_ = false;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "rt/tween.h"
+#include "weak_handles.h"
 
 namespace rt {
 
@@ -32,19 +33,6 @@ double expoOut(double t) {
 
 namespace {
 
-// A weak handle that expires with the object itself (not merely with its last shared owner).
-std::weak_ptr<DisplayObject> weakHandle(DisplayObject& o) {
-    std::shared_ptr<Object> life = o.weakSelf().lock();
-    if (!life) return {};
-    return std::shared_ptr<DisplayObject>(life, &o);
-}
-
-// An empty weak_ptr was never given an owner, unlike one whose owner has gone.
-bool isEmpty(const std::weak_ptr<Object>& w) {
-    std::weak_ptr<Object> none;
-    return !w.owner_before(none) && !none.owner_before(w);
-}
-
 constexpr double kUnstarted = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
@@ -54,8 +42,8 @@ int Tweens::fadeTo(DisplayObject& target, double to, double seconds, Ease ease, 
     // A new tween of a property replaces the one still running on it, so two never pull one
     // value in turn; the replaced one's completion does not run.
     std::erase_if(items_, [&](const Item& i) { return i.prop == Item::Prop::Alpha && i.target.lock().get() == &target; });
-    bool hasOwner = !isEmpty(owner);
-    items_.push_back(Item{next_, weakHandle(target), Item::Prop::Alpha, target.alpha(), std::clamp(to, 0.0, 1.0),
+    bool hasOwner = detail::hasOwner(owner);
+    items_.push_back(Item{next_, detail::weakHandle(&target), Item::Prop::Alpha, target.alpha(), std::clamp(to, 0.0, 1.0),
                           now_ ? now_() : kUnstarted, std::max(0.0, seconds) * 1000, ease ? ease : ease::linear,
                           std::move(owner), hasOwner, std::move(done)});
     return next_++;
@@ -63,7 +51,7 @@ int Tweens::fadeTo(DisplayObject& target, double to, double seconds, Ease ease, 
 
 int Tweens::moveYTo(DisplayObject& target, double to, double seconds, Ease ease) {
     std::erase_if(items_, [&](const Item& i) { return i.prop == Item::Prop::Y && i.target.lock().get() == &target; });
-    items_.push_back(Item{next_, weakHandle(target), Item::Prop::Y, target.y(), to, now_ ? now_() : kUnstarted,
+    items_.push_back(Item{next_, detail::weakHandle(&target), Item::Prop::Y, target.y(), to, now_ ? now_() : kUnstarted,
                           std::max(0.0, seconds) * 1000, ease ? ease : ease::linear, {}, false, {}});
     return next_++;
 }
