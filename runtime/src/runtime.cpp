@@ -15,27 +15,22 @@ Runtime* g_current = nullptr;
 
 double tickTime(uint64_t slot) { return static_cast<double>(slot) * 1000.0 / FRAME_RATE; }
 
-// Clips on the stage, depth first, parents before children.
-void collectClips(DisplayObject* o, std::vector<std::weak_ptr<DisplayObject>>& out) {
-    if (dynamic_cast<Clip*>(o)) out.push_back(std::static_pointer_cast<DisplayObject>(o->shared_from_this()));
+// The objects under `o` (itself included) that `want` picks, depth first, parents before
+// children. Held weakly: what the loop does to one may remove others.
+template <class Want>
+void collect(DisplayObject* o, const Want& want, std::vector<std::weak_ptr<DisplayObject>>& out) {
+    if (want(*o)) out.push_back(o->self());
     if (auto* c = dynamic_cast<Container*>(o))
-        for (auto& ch : c->children()) collectClips(ch.get(), out);
+        for (auto& ch : c->children()) collect(ch.get(), want, out);
 }
 
-void collectListeners(DisplayObject* o, const char* type, std::vector<std::weak_ptr<DisplayObject>>& out) {
-    if (o->hasEventListener(type)) out.push_back(std::static_pointer_cast<DisplayObject>(o->shared_from_this()));
-    if (auto* c = dynamic_cast<Container*>(o))
-        for (auto& ch : c->children()) collectListeners(ch.get(), type, out);
-}
+bool isClip(const DisplayObject& o) { return dynamic_cast<const Clip*>(&o) != nullptr; }
 
-// Clips whose first frame is pending, parents before children (a parent's first frame runs its
-// frame-1 children's, which are then no longer pending when their turn comes).
-void collectPending(DisplayObject* o, std::vector<std::weak_ptr<DisplayObject>>& out) {
-    if (auto* clip = dynamic_cast<Clip*>(o); clip && clip->firstFramePending()) {
-        out.push_back(std::static_pointer_cast<DisplayObject>(o->shared_from_this()));
-    }
-    if (auto* c = dynamic_cast<Container*>(o))
-        for (auto& ch : c->children()) collectPending(ch.get(), out);
+// A clip whose first frame is still to run. (A parent's first frame runs its frame-1
+// children's, which are then no longer pending when their turn comes.)
+bool firstFramePending(const DisplayObject& o) {
+    auto* clip = dynamic_cast<const Clip*>(&o);
+    return clip && clip->firstFramePending();
 }
 }  // namespace
 
@@ -145,7 +140,7 @@ void Runtime::tick() {
     // Timelines: the clips on stage before any of them moves, parents before children. A clip
     // that is new (first frame pending) or that code already moved in this tick stays put.
     std::vector<std::weak_ptr<DisplayObject>> clips;
-    collectClips(stage_.get(), clips);
+    collect(stage_.get(), isClip, clips);
     std::vector<uint64_t> entries;
     entries.reserve(clips.size());
     for (auto& w : clips) entries.push_back(static_cast<Clip*>(w.lock().get())->frameEntries());
@@ -163,7 +158,7 @@ void Runtime::tick() {
 
 void Runtime::runFirstFrames() {
     std::vector<std::weak_ptr<DisplayObject>> pending;
-    collectPending(stage_.get(), pending);
+    collect(stage_.get(), firstFramePending, pending);
     for (auto& w : pending) {
         auto o = w.lock();
         if (!o || o->stage() != stage_.get()) continue;
@@ -173,7 +168,8 @@ void Runtime::runFirstFrames() {
 
 void Runtime::sendEnterFrame() {
     std::vector<std::weak_ptr<DisplayObject>> targets;
-    collectListeners(stage_.get(), events::ENTER_FRAME, targets);
+    collect(
+        stage_.get(), [](const DisplayObject& o) { return o.hasEventListener(events::ENTER_FRAME); }, targets);
     for (auto& w : targets) {
         auto o = w.lock();
         if (!o || o->stage() != stage_.get()) continue;
