@@ -44,8 +44,6 @@ void Button::setState(State s) {
     if (after) addChild(after->self());
 }
 
-Rect Button::localBounds() const { return Container::localBounds(); }
-
 bool Button::coversPoint(Point stagePoint, const Matrix& global) const {
     if (!withinOwnMask(stagePoint, global)) return false;
     DisplayObject* a = area();

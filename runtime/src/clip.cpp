@@ -253,11 +253,6 @@ void Clip::stopTimelineSounds() {
         for (auto ch : channels) rt->audio().stop(ch);
 }
 
-void Clip::onAddedToStage() { Container::onAddedToStage(); }
-
-void Clip::onRemovedFromStage() {
-    Container::onRemovedFromStage();
-    stopTimelineSounds();
-}
+void Clip::onRemovedFromStage() { stopTimelineSounds(); }
 
 }  // namespace rt

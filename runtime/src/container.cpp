@@ -143,7 +143,4 @@ DisplayObject* Container::hitTarget(Point stagePoint) {
     return nullptr;
 }
 
-void Container::onAddedToStage() {}
-void Container::onRemovedFromStage() {}
-
 }  // namespace rt

@@ -9,12 +9,7 @@ namespace {
 bool alive(const std::weak_ptr<Object>& w) { return !w.expired(); }
 }  // namespace
 
-void EventDispatcher::addListener(Listener l) {
-    bool first = !hasEventListener(l.type);
-    std::string type = l.type;
-    listeners_.push_back(std::make_shared<Listener>(std::move(l)));
-    if (first) listenerAdded(type);
-}
+void EventDispatcher::addListener(Listener l) { listeners_.push_back(std::make_shared<Listener>(std::move(l))); }
 
 int EventDispatcher::findListener(const std::string& type, const void* owner, const HandlerKey& key,
                                   bool capture) const {

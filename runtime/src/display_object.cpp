@@ -115,8 +115,6 @@ void DisplayObject::invalidate() {
     if (Stage* s = stage()) s->markDirty();
 }
 
-void DisplayObject::listenerAdded(const std::string&) {}
-
 bool DisplayObject::dispatchEvent(Event& e) {
     // Keep the target and the path alive and detect objects destroyed by listeners on the way.
     std::shared_ptr<Object> keep = weak_from_this().lock();

@@ -20,7 +20,6 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool e) { enabled_ = e; }
 
-    Rect localBounds() const override;
     DisplayObject* hitTarget(Point stagePoint) override;
 
 protected:

@@ -61,8 +61,7 @@ public:
     uint64_t frameEntries() const { return entries_; }
 
 protected:
-    void onAddedToStage() override;
-    void onRemovedFromStage() override;
+    void onRemovedFromStage() override;  // stops the sounds its frames started
 
 private:
     void enterFrame(int frame);       // placements, sounds, script, first frames of new children

@@ -89,8 +89,6 @@ protected:
     void addListener(Listener l);
     void removeListener(const std::string& type, const void* owner, const HandlerKey& key, bool capture);
     int findListener(const std::string& type, const void* owner, const HandlerKey& key, bool capture) const;
-    // Called when the first listener of a type is added (the stage tracks enter-frame listeners).
-    virtual void listenerAdded(const std::string& /*type*/) {}
 
 private:
     std::vector<std::shared_ptr<Listener>> listeners_;

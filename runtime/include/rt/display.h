@@ -116,7 +116,6 @@ protected:
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
     void touchRevision() { ++revision_; invalidate(); }
-    void listenerAdded(const std::string& type) override;
 
     // Whether the point is inside this object's own mask (true when it has none).
     bool withinOwnMask(Point stagePoint, const Matrix& global) const;
@@ -178,8 +177,6 @@ public:
 
 protected:
     bool coversPoint(Point stagePoint, const Matrix& global) const override;
-    void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
 private:
     std::vector<DisplayPtr> children_;
