@@ -375,10 +375,8 @@ void Renderer::drawContentOf(cairo_t* cr, rt::DisplayObject& root) {
     cairo_get_matrix(cr, &impl_->stageSpace);
     // Masks elsewhere in the tree are placed relative to the root, as if it sat at the origin.
     if (root.parent()) {
-        rt::Matrix toRoot = root.globalMatrix().inverted();
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, toRoot.a, toRoot.b, toRoot.c, toRoot.d, toRoot.tx, toRoot.ty);
-        cairo_matrix_multiply(&impl_->stageSpace, &m, &impl_->stageSpace);
+        cairo_matrix_t toRoot = toCairo(root.globalMatrix().inverted());
+        cairo_matrix_multiply(&impl_->stageSpace, &toRoot, &impl_->stageSpace);
     }
     impl_->drawContent(cr, root);
     cairo_restore(cr);

@@ -31,7 +31,7 @@ TextLayouts::~TextLayouts() {
 
 const TextLayout& TextLayouts::get(rt::TextField& field, uint64_t& built) {
     auto& e = map_[&field];
-    bool same = e.text.layout && !e.owner.expired() && e.owner.lock().get() == &field;
+    bool same = e.text.layout && e.owner.lock().get() == &field;  // not a new field at a freed one's address
     if (same && e.revision == field.revision()) return e.text;
     if (e.text.layout) g_object_unref(e.text.layout);
     const rt::TextData& f = field.format();
