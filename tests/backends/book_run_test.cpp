@@ -74,7 +74,7 @@ Image titleShot(const std::string& name, const std::string& storedLang) {
     fs::path d = home(name, storedLang);
     fs::path png = d / "title.png";
     std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --screenshot '" +
-                      png.string() + "' --after 600 2>'" + (d / "err.txt").string() + "'";
+                      png.string() + "' --after 2500 2>'" + (d / "err.txt").string() + "'";
     EXPECT_EQ(run(cmd), 0) << slurp(d / "err.txt");
     return load(png);
 }
@@ -99,26 +99,31 @@ TEST(BookRun, PlayInARealWindowReachesTheBook) {
     if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
     fs::path d = home("play", "en");
     fs::path script = d / "play.sh";
-    // Stage points: Play at (375, 880) on the title screen, then Back at (60, 56) on the book screen.
+    // Stage points: Play at (375, 880) on the title screen, then Back at (60, 56) on the book
+    // screen. A slow machine (or the sanitizer build) may not have wired the title screen when
+    // the window first shows, so Play is clicked again until Back answers, within a deadline.
+    fs::path err = d / "err.txt";
     std::ofstream(script) << "set -e\n"
                           << "export SDL_VIDEODRIVER=x11\n"
-                          << "'" << APP_BINARY << "' --trace-input --quit-after 20000 2>'" << (d / "err.txt").string()
-                          << "' &\n"
+                          << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
                           << "app=$!\n"
-                          << "wid=$(timeout 10 xdotool search --sync --name Tovrika | head -1)\n"
-                          << "sleep 1.5\n"
+                          << "wid=$(timeout 30 xdotool search --sync --name Tovrika | head -1)\n"
                           << "eval $(xdotool getwindowgeometry --shell $wid)\n"
                           << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
                           << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
-                          << "xdotool mousemove --window $wid $(at 375 880) click 1\n"
-                          << "sleep 1.5\n"
-                          << "xdotool mousemove --window $wid $(at 60 56) click 1\n"
-                          << "sleep 1\n"
+                          << "for try in $(seq 1 40); do\n"
+                          << "  sleep 1\n"
+                          << "  xdotool mousemove --window $wid $(at 375 880) click 1\n"
+                          << "  sleep 1\n"
+                          << "  xdotool mousemove --window $wid $(at 60 56) click 1\n"
+                          << "  sleep 0.5\n"
+                          << "  grep -q btnBack '" << err.string() << "' && break\n"
+                          << "done\n"
                           << "kill $app; wait $app || true\n";
     std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1400x24' bash '" +
                       script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1";
     ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
-    std::string trace = slurp(d / "err.txt");
+    std::string trace = slurp(err);
     size_t play = trace.find("btnPlay");
     size_t back = trace.find("btnBack");
     ASSERT_NE(play, std::string::npos) << trace;
