@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,7 +116,8 @@ TEST(AppRun, ClickInARealWindowShowsInTheTrace) {
                           << "xdotool mousemove --window $wid $x $y click 1\n"
                           << "sleep 1\n"
                           << "kill $app; wait $app || true\n";
-    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1400x24' bash '" +
+    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
+                      " -s '-screen 0 1024x1400x24' bash '" +
                       script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1";
     ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
     std::string trace = slurp(d / "err.txt");

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -120,7 +122,8 @@ TEST(BookRun, PlayInARealWindowReachesTheBook) {
                           << "  grep -q btnBack '" << err.string() << "' && break\n"
                           << "done\n"
                           << "kill $app; wait $app || true\n";
-    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1400x24' bash '" +
+    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
+                      " -s '-screen 0 1024x1400x24' bash '" +
                       script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1";
     ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
     std::string trace = slurp(err);
