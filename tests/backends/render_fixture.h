@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include <cairo.h>
+
+#include "backends/renderer.h"
 #include "backends/snapshot.h"
 #include "rt/rt.h"
 
@@ -41,6 +44,24 @@ inline std::shared_ptr<rt::Shape> filledRect(double x, double y, double w, doubl
     s->graphics().drawRect(x, y, w, h);
     s->graphics().endFill();
     return s;
+}
+
+// Draws the stage with one renderer onto a white 750 × 1334 surface, as a window would.
+inline rt::Bitmap drawWith(backends::Renderer& r, rt::Stage& stage) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
+    cairo_t* cr = cairo_create(surf);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    r.draw(cr, stage);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+    rt::Bitmap b;
+    b.width = 750;
+    b.height = 1334;
+    auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
+    b.pixels.assign(data, data + 750 * 1334);
+    cairo_surface_destroy(surf);
+    return b;
 }
 
 class RenderTest : public ::testing::Test {

@@ -6,24 +6,6 @@ using namespace betest;
 
 namespace {
 
-// Draws the stage with `r` into a fresh white bitmap.
-rt::Bitmap drawWith(backends::Renderer& r, rt::Stage& stage) {
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
-    cairo_t* cr = cairo_create(surf);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    r.draw(cr, stage);
-    cairo_destroy(cr);
-    cairo_surface_flush(surf);
-    rt::Bitmap b;
-    b.width = 750;
-    b.height = 1334;
-    auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
-    b.pixels.assign(data, data + 750 * 1334);
-    cairo_surface_destroy(surf);
-    return b;
-}
-
 int differingPixels(const rt::Bitmap& a, const rt::Bitmap& b) {
     int n = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i) {

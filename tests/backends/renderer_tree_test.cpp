@@ -106,22 +106,7 @@ TEST_F(RenderTest, DropShadowFallsBesideTheContentAndIsRenderedOnce) {
     s->setFilters({f});
     stage().addChild(s);
     backends::Renderer renderer;
-    auto draw = [&] {
-        cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
-        cairo_t* cr = cairo_create(surf);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        renderer.draw(cr, stage());
-        cairo_destroy(cr);
-        cairo_surface_flush(surf);
-        rt::Bitmap b;
-        b.width = 750;
-        b.height = 1334;
-        auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
-        b.pixels.assign(data, data + 750 * 1334);
-        cairo_surface_destroy(surf);
-        return b;
-    };
+    auto draw = [&] { return drawWith(renderer, stage()); };
     rt::Bitmap b = draw();
     EXPECT_GT(inkCount(b, 400, 300, 20, 110), 500);  // right of the box, shifted down-right
     EXPECT_EQ(inkCount(b, 280, 280, 10, 10), 0);     // nothing up-left of it
