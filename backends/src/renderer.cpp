@@ -287,9 +287,10 @@ void Renderer::Impl::drawText(cairo_t* cr, rt::TextField& t) {
         cairo_rectangle(cr, 0.5, 0.5, f.width - 1, f.height - 1);
         cairo_stroke(cr);
     }
-    if (t.text().empty()) return;
+    const rt::Stage* stage = t.stage();
+    const bool caret = t.isInput() && stage && stage->focus() == &t;
+    if (t.text().empty() && !caret) return;
     const TextLayout& l = texts.get(t, stats.layoutsBuilt);
-    if (l.ink.width <= 0 || l.ink.height <= 0) return;
     double x = 0;
     if (!f.multiline) {
         if (f.align == rt::TextAlign::Center) x = (f.width - l.logical.width) / 2 - l.logical.x;
@@ -297,10 +298,34 @@ void Renderer::Impl::drawText(cairo_t* cr, rt::TextField& t) {
         else x = -l.logical.x;
     }
     // Vertical centring by ink: Nastaliq's line box is far taller than its letters.
-    double y = (f.height - l.ink.height) / 2.0 - l.ink.y;
+    double y = l.ink.height > 0 ? (f.height - l.ink.height) / 2.0 - l.ink.y : 0;
+    cairo_save(cr);
+    // The text stays inside its box, so an overlong label cannot spill over its neighbours.
+    if (f.width > 0 && f.height > 0) {
+        cairo_rectangle(cr, 0, 0, f.width, f.height);
+        cairo_clip(cr);
+    }
     setSourceColor(cr, f.color, 1);
-    cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, l.layout);
+    if (l.ink.width > 0 && l.ink.height > 0) {
+        cairo_move_to(cr, x, y);
+        pango_cairo_show_layout(cr, l.layout);
+    }
+    if (caret) {
+        // A thin bar after the last character, where the next one typed goes.
+        PangoRectangle pos;
+        pango_layout_get_cursor_pos(l.layout, static_cast<int>(t.text().size()), &pos, nullptr);
+        constexpr double kCaretWidth = 2;
+        double cx = x + static_cast<double>(pos.x) / PANGO_SCALE;
+        cx = std::clamp(cx - kCaretWidth / 2, 0.0, std::max(0.0, f.width - kCaretWidth));
+        double h = std::min(f.size, f.height), cy = (f.height - h) / 2;
+        if (f.multiline) {  // the caret's own line, where the layout was drawn
+            cy = y + static_cast<double>(pos.y) / PANGO_SCALE;
+            h = static_cast<double>(pos.height) / PANGO_SCALE;
+        }
+        cairo_rectangle(cr, cx, cy, kCaretWidth, h);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
 }
 
 void Renderer::Impl::drawPicture(cairo_t* cr, rt::Picture& p) {

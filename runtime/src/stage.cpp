@@ -14,6 +14,8 @@ TextField* Stage::focus() const {
 }
 
 void Stage::setFocus(TextField* f) {
+    // The focused field shows a caret, so a change of focus changes the picture.
+    if (f != focus()) markDirty();
     if (!f) { focus_.reset(); return; }
     focus_ = std::dynamic_pointer_cast<DisplayObject>(f->weak_from_this().lock());
 }

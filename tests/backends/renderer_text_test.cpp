@@ -174,3 +174,105 @@ TEST_F(RenderTest, AlignmentIsAbsoluteForBothDirections) {
         }
     }
 }
+
+namespace {
+
+std::shared_ptr<rt::TextField> inputField(const std::string& text, rt::TextAlign align) {
+    auto t = std::make_shared<rt::TextField>();
+    rt::TextData f;
+    f.input = true;
+    f.size = 40;
+    f.width = 300;
+    f.height = 60;
+    f.align = align;
+    f.color = 0x0000FF;
+    t->setFormat(f);
+    t->setText(text);
+    t->setPosition(100, 100);
+    return t;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, FocusedInputFieldShowsAThinCaretAfterItsText) {
+    struct Case { const char* text; rt::TextAlign align; };
+    const Case cases[] = {{"", rt::TextAlign::Left}, {"", rt::TextAlign::Center}, {"", rt::TextAlign::Right},
+                          {"42", rt::TextAlign::Left}, {"42", rt::TextAlign::Center}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\" align " + std::to_string(static_cast<int>(c.align)));
+        stage().removeChildren();
+        auto t = inputField(c.text, c.align);
+        stage().addChild(t);
+        stage().setFocus(nullptr);
+        Box textOnly;
+        int unfocused = inkCount(*snap(), 100, 100, 300, 60, &textOnly);
+        if (!*c.text) {
+            EXPECT_EQ(unfocused, 0) << "no caret without the focus";
+        }
+
+        stage().setFocus(t.get());
+        auto bmp = snap();
+        Box all;
+        int focused = inkCount(*bmp, &all);
+        EXPECT_GT(focused, unfocused + 40) << "a caret of at least 2 × 20 px";
+        EXPECT_EQ(inkCount(*bmp, 100, 100, 300, 60), focused) << "the caret stays in the box";
+        // The caret is the rightmost ink (the digits are left to right) and is in the text colour.
+        int caretX = all.x1;
+        if (!textOnly.empty()) {
+            EXPECT_GT(caretX, textOnly.x1);
+        }
+        EXPECT_LE(all.x1 - (textOnly.empty() ? all.x0 : textOnly.x1), textOnly.empty() ? 3 : 12);
+        EXPECT_EQ(bmp->at(caretX - 1, 130) & 0xFFFFFF, 0x0000FFu);
+        int expectX = c.align == rt::TextAlign::Left ? 100 : c.align == rt::TextAlign::Right ? 399 : 250;
+        if (!*c.text) {
+            EXPECT_NEAR(caretX, expectX, 3);
+        }
+    }
+}
+
+TEST_F(RenderTest, FocusChangeRedrawsThroughTheDirtyMark) {
+    auto t = inputField("", rt::TextAlign::Left);
+    stage().addChild(t);
+    backends::Renderer renderer;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
+    cairo_t* cr = cairo_create(surf);
+    EXPECT_TRUE(renderer.drawIfDirty(cr, stage()));
+    EXPECT_FALSE(renderer.drawIfDirty(cr, stage()));
+    stage().setFocus(t.get());
+    EXPECT_TRUE(renderer.drawIfDirty(cr, stage())) << "the caret appears";
+    stage().setFocus(nullptr);
+    EXPECT_TRUE(renderer.drawIfDirty(cr, stage())) << "the caret goes";
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+}
+
+TEST_F(RenderTest, TextIsClippedToItsBox) {
+    // Overlong labels in small boxes, between neighbours that must stay clean.
+    struct Case { const char* text; rt::FontRole role; rt::TextAlign align; bool multiline; };
+    const Case cases[] = {
+        {"An overlong label that runs on and on", rt::FontRole::Latin, rt::TextAlign::Left, false},
+        {"An overlong label that runs on and on", rt::FontRole::Latin, rt::TextAlign::Center, false},
+        {"الف سے انار اور بکری کا بچہ", rt::FontRole::Urdu, rt::TextAlign::Right, false},
+        {"Many words wrapping onto more lines than the box holds", rt::FontRole::Latin, rt::TextAlign::Left, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        stage().removeChildren();
+        auto t = std::make_shared<rt::TextField>();
+        rt::TextData f;
+        f.font = c.role;
+        f.size = 48;
+        f.width = 200;
+        f.height = 40;  // shorter than the letters: Nastaliq and wrapped lines overflow downwards too
+        f.align = c.align;
+        f.multiline = c.multiline;
+        t->setFormat(f);
+        t->setText(c.text);
+        t->setPosition(200, 300);
+        stage().addChild(t);
+        auto bmp = snap();
+        int inside = inkCount(*bmp, 200, 300, 200, 40);
+        EXPECT_GT(inside, 200) << "the part inside the box is drawn";
+        EXPECT_EQ(inkCount(*bmp), inside) << "nothing outside the box";
+    }
+}

@@ -97,4 +97,25 @@ TEST(TextInput, FocusedFieldTakesTypingAndKeysStageOtherwise) {
     EXPECT_EQ(rt.stage().focus(), nullptr) << "a field off the stage has no focus";
 }
 
+TEST(TextInput, FocusChangesMarkTheStageDirtyAndRepeatsDoNot) {
+    // The focused field is drawn with a caret, so the picture changes with the focus.
+    Runtime rt{RuntimeConfig{}};
+    auto field = std::make_shared<TextField>();
+    TextData fmt;
+    fmt.input = true;
+    field->setFormat(fmt);
+    rt.stage().addChild(field);
+    auto dirtyAfter = [&](auto change) {
+        rt.stage().clearDirty();
+        change();
+        return rt.stage().dirty();
+    };
+    EXPECT_TRUE(dirtyAfter([&] { rt.pointerDown({10, 10}); }));  // a press focuses the field
+    EXPECT_EQ(rt.stage().focus(), field.get());
+    rt.pointerUp({10, 10});
+    EXPECT_FALSE(dirtyAfter([&] { rt.stage().setFocus(field.get()); })) << "the same focus changes nothing";
+    EXPECT_TRUE(dirtyAfter([&] { rt.stage().setFocus(nullptr); }));
+    EXPECT_FALSE(dirtyAfter([&] { rt.stage().setFocus(nullptr); }));
+}
+
 }  // namespace
