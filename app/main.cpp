@@ -2,8 +2,11 @@
 // desktop backends (window, drawing, sound, speech, services) and runs the loop.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "backends/desktop_services.h"
 #include "backends/sdl_audio.h"
@@ -17,9 +20,11 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Options {
     std::string platform = "Android";
-    std::string library = TOVRIKA_LIBRARY;
+    std::string library;  // empty: looked up by findLibrary
     std::string document = "Tarvel";
     std::string screenshot;
     double after = -1;
@@ -104,6 +109,34 @@ private:
     double lastMs_ = -1, lastX_ = 0, lastY_ = 0;
 };
 
+bool isFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+// Where the library is: --library, else $TOVRIKA_LIBRARY (both taken as given, so a wrong one
+// is reported rather than passed over), else the installed copy beside the binary
+// (<prefix>/bin/../share/tovrika), else the build tree's. Empty, after a message, when none is there.
+std::string findLibrary(const std::string& given) {
+    if (!given.empty()) return given;
+    if (const char* env = std::getenv("TOVRIKA_LIBRARY"); env && *env) return env;
+    std::vector<fs::path> tried;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "tovrika" / "library.json";
+        if (isFile(installed)) return installed.string();
+        tried.push_back(installed.lexically_normal());
+    }
+    fs::path built = TOVRIKA_LIBRARY;
+    if (isFile(built)) return built.string();
+    tried.push_back(built);
+    std::fprintf(stderr, "tovrika: cannot find the symbol library (library.json). Looked in:\n");
+    for (const auto& p : tried) std::fprintf(stderr, "  %s\n", p.c_str());
+    std::fprintf(stderr, "Pass --library PATH or set TOVRIKA_LIBRARY.\n");
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +145,8 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    opt.library = findLibrary(opt.library);
+    if (opt.library.empty()) return 1;
     std::shared_ptr<rt::Library> library;
     try {
         library = rt::Library::load(opt.library);
@@ -140,6 +175,12 @@ int main(int argc, char** argv) {
     backends::DesktopWindow window(runtime);
     auto tracer = std::make_shared<InputTracer>(runtime);
     if (opt.traceInput) tracer->attach();
+    // The document is authored art with a class linked to it; a library without that symbol
+    // is the wrong library, not a reason to start an empty screen.
+    if (!library->symbolForClass(opt.document)) {
+        std::fprintf(stderr, "no document class \"%s\" in %s\n", opt.document.c_str(), opt.library.c_str());
+        return 1;
+    }
     try {
         if (!runtime.startDocument(opt.document)) {
             std::fprintf(stderr, "no document class \"%s\" in %s\n", opt.document.c_str(), opt.library.c_str());
