@@ -159,6 +159,37 @@ TEST_F(NarrationTest, ALabelNoTimelineCarriesPlaysNothingAndKeepsTheLastLabel) {
     EXPECT_EQ(Tarvel::FRAME_STR, "_4");
 }
 
+// A child of mcBtnCon that is no button takes no tap, even one named like an item button.
+TEST_F(NarrationTest, AChildOfTheButtonHolderThatIsNoButtonNeverPlays) {
+    showPage(4);
+    auto* shown = dynamic_cast<rt::Clip*>(con().getChildByName("clip"));
+    ASSERT_TRUE(shown && shown->symbol());
+    auto page = library()->create(shown->symbol()->name);
+    auto& holder = *dynamic_cast<rt::Container*>(page.get())->child<rt::Container>("mcBtnCon");
+    rt::DisplayObject* button = holder.getChildByName("btn3");
+    ASSERT_NE(button, nullptr);
+    auto tile = library()->create("LetterTile");
+    tile->setName("btn3");
+    tile->setPosition(button->x(), button->y());
+    const int at = holder.getChildIndex(button);
+    holder.removeChild(button);
+    holder.addChildAt(tile, at);
+    con().removeChild(shown);
+    page->setName("clip");
+    con().addChild(page);
+    h->advanceFrames(1);  // its set-up runs at the next tick
+
+    auto& t = timeline("mcCon.mcSound1");
+    tapItem(2);
+    ASSERT_EQ(Tarvel::FRAME_STR, "_2");
+    EXPECT_EQ(tile->listenerCount(rt::events::TOUCH_TAP), 0u);
+    const size_t silences = stopAlls();
+    ASSERT_TRUE(h->tap("mcCon.clip.mcBtnCon.btn3"));
+    EXPECT_EQ(stopAlls(), silences) << "not even silence";
+    EXPECT_EQ(t.currentFrame(), labelOf(t, 2)) << "segment 2 plays on";
+    EXPECT_EQ(Tarvel::FRAME_STR, "_2");
+}
+
 }  // namespace
 }  // namespace app::testing
 
