@@ -1,6 +1,8 @@
 // The page of random letter tiles: each showing deals its tiles distinct letters at random, and
 // a tap on a tile narrates the letter it shows.
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <set>
 
 #include "lessons/random_tiles_page.h"
@@ -101,6 +103,43 @@ TEST_F(RandomTilesTest, ChildrenBeyondThePoolKeepTheirFrameAndTakeNoTap) {
     ASSERT_TRUE(h->tap("mcCon.clip.mcRandomAlim.extra2"));
     EXPECT_TRUE(h->audio().started().empty());
     EXPECT_EQ(Tarvel::FRAME_STR, before);
+}
+
+// Ten tiles: ten distinct letters at each showing, every letter as likely as any other on
+// every tile.
+TEST_F(RandomTilesTest, TenTilesShowTenDistinctLettersDrawnEvenlyFromAll) {
+    showPage(kPage);
+    auto saved = lessons::RandomTilesPage::uniform();
+    auto engine = std::make_shared<std::mt19937>(11);
+    lessons::RandomTilesPage::uniform() = [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); };
+    constexpr int kTiles = 10, kShowings = 370;
+    std::vector<std::vector<int>> seen(kTiles, std::vector<int>(38, 0));
+    for (int showing = 0; showing < kShowings; ++showing) {
+        auto page = library()->create("mcAllCharsRandom");
+        auto& holder = *dynamic_cast<rt::Container*>(page.get())->child<rt::Container>("mcRandomAlim");
+        while (holder.numChildren() > kTiles) holder.removeChildAt(holder.numChildren() - 1);
+        con().removeChild(con().getChildByName("clip"));
+        page->setName("clip");
+        con().addChild(page);
+        h->advanceFrames(1);
+        std::set<int> letters;
+        for (int i = 0; i < kTiles; ++i) {
+            const int k = dynamic_cast<rt::Clip&>(*holder.getChildAt(i)).currentFrame();
+            ASSERT_GE(k, 1);
+            ASSERT_LE(k, 37);
+            letters.insert(k);
+            ++seen[i][k];
+        }
+        ASSERT_EQ(letters.size(), static_cast<size_t>(kTiles)) << "showing " << showing;
+    }
+    lessons::RandomTilesPage::uniform() = saved;
+    // 10 showings of each letter expected on each tile; a tile that never shows a letter, or
+    // shows one four times as often as it should, is drawn from a skewed pool.
+    for (int i = 0; i < kTiles; ++i)
+        for (int k = 1; k <= 37; ++k) {
+            EXPECT_GT(seen[i][k], 0) << "tile " << i << " never shows letter " << k;
+            EXPECT_LT(seen[i][k], 40) << "tile " << i << ", letter " << k;
+        }
 }
 
 TEST(RandomRange, CoversBothEndsUniformly) {
