@@ -107,6 +107,18 @@ TEST_F(OutreachShareTest, RatingAndFeedbackAreNotGated) {
     EXPECT_EQ(Tarvel::creditWindow.get(), &screen) << "no handler closes the screen";
 }
 
+// The mail picture beside the buttons has no behaviour: it neither writes mail nor closes.
+TEST_F(OutreachShareTest, TheMailPictureDoesNothing) {
+    CreditsScreen& screen = openAbout();
+    h->services().clear();
+    tapOn(screen, "btnMail");
+    h->advanceMs(600);
+    EXPECT_TRUE(h->services().calls().empty());
+    EXPECT_EQ(Tarvel::creditWindow.get(), &screen);
+    EXPECT_FALSE(screen.closing());
+    EXPECT_FALSE(screen.gate()->visible());
+}
+
 TEST_F(OutreachShareTest, WithoutTheServicesTheButtonsDoNothing) {
     CreditsScreen& screen = openAbout();
     h->recording().ratingSupported = false;
