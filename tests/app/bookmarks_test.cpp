@@ -140,6 +140,22 @@ TEST_F(BookmarksTest, OpeningTheRowOfThePageShownClosesTheListAndStopsNothing) {
     EXPECT_EQ(stopAlls(), stops);
 }
 
+TEST_F(BookmarksTest, OpeningTheRowOfAnotherPageStopsAllSound) {
+    openAtChapterList();
+    bookmarkByMark(30);
+    goToPageByDialog(12);
+    toggleListWindow();
+    Tarvel::playIntoSndChannel("fehrist");
+    rt::ChannelId prompt = Tarvel::SndChannel;
+    size_t stops = stopAlls();
+    h->tap(h->centreOf(*rowOf(30).getChildByName("btnOpen")));
+    EXPECT_EQ(page(), 30);
+    EXPECT_FALSE(listShown());
+    EXPECT_FALSE(h->audio().isPlaying(prompt));
+    EXPECT_GT(stopAlls(), stops);
+    EXPECT_EQ(dynamic_cast<rt::TextField&>(h->get("txtPage")).text(), "30");
+}
+
 TEST_F(BookmarksTest, ARowOpensItsPageWithBookNavigationOffAndLeavesItOff) {
     openAtChapterList();
     bookmarkByMark(30);
@@ -202,6 +218,33 @@ TEST_F(BookmarksTest, TheMarkCatchesUpWithAPageChangedDuringItsAnimation) {
     EXPECT_TRUE(addShown()) << "the buttons follow the flag of the page shown";
 }
 
+// Deleting the row of the page shown while the mark is still turning red: the mark plays on
+// back to gray, and Add then bookmarks the page again instead of removing it.
+TEST_F(BookmarksTest, TheMarkCatchesUpWithARowDeletedDuringItsAnimation) {
+    openAtChapterList();
+    bookmarkByMark(5);
+    goToPageByDialog(4);
+    settle();
+    ASSERT_EQ(markState(), "gray");
+    h->tap("btnNext");  // page 5: the mark starts towards red at the next tick
+    h->advanceFrames(2);
+    ASSERT_EQ(page(), 5);
+    ASSERT_EQ(markState(), "") << "the mark is between its rest frames";
+    toggleListWindow();
+    ASSERT_TRUE(removeShown());
+    h->tap(h->centreOf(*rowOf(5).getChildByName("btnDeleteBook")));
+    EXPECT_FALSE(Tarvel::arrBookMe[5]);
+    EXPECT_TRUE(addShown());
+    settle();
+    EXPECT_EQ(markState(), "gray") << "the mark shows the flag of the page it follows";
+
+    h->tap("mcCon.mcBookMe.mcWinBookList.btnAddBookMark");
+    settle();
+    EXPECT_TRUE(Tarvel::arrBookMe[5]) << "Add adds";
+    EXPECT_EQ(markState(), "red");
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"5"});
+}
+
 TEST_F(BookmarksTest, AClickBeforeTheMarkFollowsAPageChangesNoFlag) {
     launch();
     ASSERT_TRUE(h->tap("btnPlay"));  // the book screen is built inside the tap
@@ -243,7 +286,11 @@ TEST_P(StoredListTest, IsFittedTo174EntriesWithEntryZeroFalse) {
     EXPECT_EQ(flushed("probe").is_boolean(), c.savedAgain);
     if (c.savedAgain) {
         EXPECT_EQ(storedFlags().size(), 174u);
+        EXPECT_FALSE(storedFlags()[0]);
     }
+    // Rows list pages 1 and up only: a stored entry 0 never becomes a row.
+    toggleListWindow();
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"9"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, StoredListTest,
