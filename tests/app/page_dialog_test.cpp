@@ -80,5 +80,24 @@ TEST_F(PageDialogLongInputTest, AVeryLongNumberOpensNothing) {
     EXPECT_FALSE(shown("mcPageDialog"));
 }
 
+TEST_F(PageDialogLongInputTest, AVeryLongTypedNumberOpensNothingByEnter) {
+    launch();
+    openBook();
+    h->tap("mcSelectionForChildren.mcSelection2");
+    h->advanceMs(100);
+    h->tap("btnPage");
+    h->advanceMs(150);
+    ASSERT_TRUE(h->tap("mcPageDialog.txtPage"));
+    const std::string typed = "1730000000000000000000000000000000000001";
+    h->typeText(typed);
+    auto& field = dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage"));
+    ASSERT_FALSE(field.text().empty());
+    EXPECT_EQ(typed.rfind(field.text(), 0), 0u) << "the field keeps the first digits it takes";
+    ASSERT_GT(field.text().size(), 3u) << "long enough to name no page";
+    h->key(13);
+    EXPECT_EQ(page(), 1);
+    EXPECT_TRUE(shown("mcPageDialog"));
+}
+
 }  // namespace
 }  // namespace app::testing
