@@ -1,6 +1,9 @@
 // Start-up, the stored label language, looping at launch and the title screen.
 #include "app_fixture.h"
 
+#include "book/language.h"
+#include "book/self_setting_label.h"
+
 namespace app::testing {
 namespace {
 
@@ -84,6 +87,35 @@ TEST_F(StartupTest, AStoredLanguageOutsideTheThreeCountsAsUrdu) {
         EXPECT_EQ(frameLabel("mcTitle"), "ur");
         h.reset();
     }
+}
+
+// A label clip sent to a language it has no frame for stays where it is, whether its owner
+// sends it or it sets itself on its first frame.
+TEST(LanguageLabel, AClipLackingTheCodeStaysOnItsFrame) {
+    struct KeepLang {
+        std::string saved = Tarvel::lang;
+        ~KeepLang() { Tarvel::lang = saved; }
+    } keep;
+    auto lib = rt::Library::parse(
+        R"({"format":"tovrika-library","version":1,"sounds":[],"symbols":[
+          {"name":"Doc","kind":"clip","class":"Doc","children":[{"symbol":"Lbl","name":"lbl"}]},
+          {"name":"Lbl","kind":"clip","class":"Lbl","frames":2,"labels":{"ur":1,"en":2}}]})",
+        "test.json", "/assets");
+    rt::testing::HarnessOptions options;
+    options.library = lib;
+    options.registerClasses = [](rt::ClassRegistry& c) { c.add<SelfSettingLabel>("Lbl"); };
+    rt::testing::Harness h(options);
+    Tarvel::lang = "hi";
+    h.start("Doc");
+    auto& label = dynamic_cast<rt::Clip&>(h.get("lbl"));
+    EXPECT_EQ(label.currentFrame(), 1) << "self-setting, on its first frame";
+    Tarvel::lang = "en";
+    sendToLanguage(&label);
+    EXPECT_EQ(label.currentFrame(), 2);
+    Tarvel::lang = "hi";
+    sendToLanguage(&label);
+    EXPECT_EQ(label.currentFrame(), 2) << "sent by its owner";
+    EXPECT_FALSE(label.isPlaying());
 }
 
 TEST_F(StartupTest, AFailedFlushKeepsTheNewLanguageForThisRunOnly) {
