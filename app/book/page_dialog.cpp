@@ -31,7 +31,9 @@ void PageDialog::dilayCall1() {
 }
 
 void PageDialog::keyHandler(rt::KeyEvent& e) {
-    if (e.charCode() == 13) goHandler();
+    // The field keeps the keyboard after the dialog hides itself; only the shown dialog opens
+    // pages, as Go can only be clicked while it is shown.
+    if (e.charCode() == 13 && visible()) goHandler();
 }
 
 int PageDialog::parsePage(const std::string& text, int limit) {

@@ -99,5 +99,45 @@ TEST_F(PageDialogLongInputTest, AVeryLongTypedNumberOpensNothingByEnter) {
     EXPECT_TRUE(shown("mcPageDialog"));
 }
 
+// The field keeps the keyboard after the dialog has hidden itself; Enter then opens nothing,
+// also with book navigation off, since only the shown dialog opens pages.
+class PageDialogKeyboardTest : public AppTest {};
+
+TEST_F(PageDialogKeyboardTest, EnterWhileTheDialogIsHiddenOpensNothing) {
+    launch();
+    openBook();
+    h->tap("mcSelectionForChildren.mcSelection2");
+    h->advanceMs(100);
+    h->tap("btnPage");
+    h->advanceMs(150);
+    ASSERT_TRUE(h->tap("mcPageDialog.txtPage"));
+    h->typeText("4");
+    h->key(13);
+    ASSERT_EQ(page(), 4);
+    ASSERT_FALSE(shown("mcPageDialog"));
+
+    h->typeText("2");
+    h->key(13);
+    EXPECT_EQ(page(), 4) << "Go by the hidden dialog";
+
+    // Closed by its background, then the alphabet choice turns book navigation off.
+    h->tap("btnPage");
+    h->tap("mcPageDialog.mcPopBg");
+    ASSERT_FALSE(shown("mcPageDialog"));
+    h->key(13);
+    EXPECT_EQ(page(), 4);
+    h->tap("btnNext");
+    ASSERT_EQ(page(), 5);
+    goToPageByDialog(2);
+    h->tap("btnBack");
+    h->advanceMs(100);
+    h->tap("mcSelectionForChildren.mcSelection1");
+    h->advanceMs(100);
+    ASSERT_EQ(h->get("btnNext").alpha(), 0);
+    h->typeText("0");  // the hidden field now holds "20"
+    h->key(13);
+    EXPECT_EQ(page(), 2);
+}
+
 }  // namespace
 }  // namespace app::testing
