@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "scratch_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,14 +31,9 @@ std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
-// A scratch folder, with the app's data and cache folders pointed into it.
-fs::path scratch(const std::string& name) {
-    fs::path d = fs::path(::testing::TempDir()) / ("app-run-" + name);
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
+using betest::ScratchDir;
 
+// The app's data and cache folders, pointed into a scratch folder.
 std::string envFor(const fs::path& d) {
     return "XDG_DATA_HOME='" + (d / "data").string() + "' XDG_CACHE_HOME='" + (d / "cache").string() + "' ";
 }
@@ -49,7 +46,7 @@ int run(const std::string& cmd) {
 }  // namespace
 
 TEST(AppRun, HeadlessScreenshotHasTheStageSizeAndShowsTheScene) {
-    fs::path d = scratch("shot");
+    ScratchDir d("app-run-shot");
     fs::path png = d / "shot.png";
     std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
                       kDemo + "' --document Demo --screenshot '" + png.string() + "' --after 300 2>'" +
@@ -70,7 +67,7 @@ TEST(AppRun, HeadlessScreenshotHasTheStageSizeAndShowsTheScene) {
 }
 
 TEST(AppRun, LibraryErrorsEndWithTheirMessage) {
-    fs::path d = scratch("bad");
+    ScratchDir d("app-run-bad");
     std::ofstream(d / "bad.json") << "{\"format\": \"tovrika-library\", \"version\": 1, \"symbols\": [ {\"kind\": 7} ]}";
     std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
                       (d / "bad.json").string() + "' 2>'" + (d / "err.txt").string() + "'";
@@ -79,7 +76,7 @@ TEST(AppRun, LibraryErrorsEndWithTheirMessage) {
 }
 
 TEST(AppRun, FrameSoundReachesTheAudioDevice) {
-    fs::path d = scratch("sound");
+    ScratchDir d("app-run-sound");
     fs::path out = d / "audio.raw";
     std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + out.string() +
                       "' '" + APP_BINARY + "' --library '" + kDemo + "' --document Demo --quit-after 1500 2>'" +
@@ -97,7 +94,7 @@ TEST(AppRun, FrameSoundReachesTheAudioDevice) {
 
 TEST(AppRun, ClickInARealWindowShowsInTheTrace) {
     if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
-    fs::path d = scratch("click");
+    ScratchDir d("app-run-click");
     fs::path script = d / "click.sh";
     // The button's centre on the stage is (375, 960); map it into the letterboxed window.
     std::ofstream(script) << "set -e\n"

@@ -8,6 +8,7 @@
 
 #include "backends/sdl_audio.h"
 #include "backends/speech.h"
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -48,11 +49,6 @@ class MixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // One folder per test: CTest runs the tests of this suite side by side.
-        dir_ = fs::path(::testing::TempDir()) /
-               (std::string("audio-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         // A recorded file: half a second of a square wave.
         backends::Speech16 s;
         s.sampleRate = 22050;
@@ -62,7 +58,9 @@ protected:
         std::fwrite(wav.data(), 1, wav.size(), f);
         std::fclose(f);
     }
-    fs::path dir_;
+    // One folder per test: CTest runs the tests of this suite side by side.
+    betest::ScratchDir dir_{std::string("audio-test-") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 }  // namespace
@@ -70,7 +68,7 @@ protected:
 TEST_F(MixerTest, PlaysVoicesAndFilesOnSeparateChannels) {
     backends::SdlAudio::Options o;
     o.cacheDir = (dir_ / "cache").string();
-    backends::SdlAudio audio(soundLibrary(dir_.string()), o);
+    backends::SdlAudio audio(soundLibrary(dir_.path().string()), o);
     ASSERT_TRUE(audio.open());
     rt::ChannelId a = audio.play("hello");
     rt::ChannelId b = audio.play("recorded");
@@ -95,7 +93,7 @@ TEST_F(MixerTest, PlaysVoicesAndFilesOnSeparateChannels) {
 TEST_F(MixerTest, ManyVoicesAtOnceAndFinishedOnesAreForgotten) {
     backends::SdlAudio::Options o;
     o.cacheDir = "-";
-    backends::SdlAudio audio(soundLibrary(dir_.string()), o);
+    backends::SdlAudio audio(soundLibrary(dir_.path().string()), o);
     std::vector<rt::ChannelId> ids;
     for (int i = 0; i < 16; ++i) ids.push_back(audio.play("recorded"));
     for (auto id : ids) EXPECT_TRUE(audio.isPlaying(id));

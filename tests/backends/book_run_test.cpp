@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "scratch_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,12 +34,9 @@ int run(const std::string& cmd) {
 }
 
 // A scratch home for one launch; `lang` is written into the app's store as a previous launch would.
-fs::path home(const std::string& name, const std::string& lang) {
-    fs::path d = fs::path(::testing::TempDir()) / ("book-run-" + name);
-    fs::remove_all(d);
+void prepareHome(const fs::path& d, const std::string& lang) {
     fs::create_directories(d / "data" / "tovrika");
     if (!lang.empty()) std::ofstream(d / "data" / "tovrika" / "tovrika_part1.json") << "{\"lang\": \"" << lang << "\"}";
-    return d;
 }
 
 std::string envFor(const fs::path& d) {
@@ -73,7 +72,8 @@ double differing(const Image& a, const Image& b, int top, int bottom) {
 }
 
 Image titleShot(const std::string& name, const std::string& storedLang) {
-    fs::path d = home(name, storedLang);
+    betest::ScratchDir d("book-run-" + name);
+    prepareHome(d, storedLang);
     fs::path png = d / "title.png";
     std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --screenshot '" +
                       png.string() + "' --after 2500 2>'" + (d / "err.txt").string() + "'";
@@ -99,7 +99,8 @@ TEST(BookRun, TheTitleScreenShowsTheStoredLanguage) {
 
 TEST(BookRun, PlayInARealWindowReachesTheBook) {
     if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
-    fs::path d = home("play", "en");
+    betest::ScratchDir d("book-run-play");
+    prepareHome(d, "en");
     fs::path script = d / "play.sh";
     // Stage points: Play at (375, 880) on the title screen, then Back at (60, 56) on the book
     // screen. A slow machine (or the sanitizer build) may not have wired the title screen when

@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include "scratch_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,15 +34,11 @@ int run(const std::string& cmd) {
 
 std::string quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
-// A scratch folder holding a fresh install in prefix/ (its messages in install.txt).
-fs::path installInto(const std::string& name) {
-    fs::path d = fs::path(::testing::TempDir()) / ("install-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
+// A fresh install into d/prefix (its messages in d/install.txt).
+void installInto(const fs::path& d) {
     std::string cmd = quote(CMAKE_COMMAND) + " --install " + quote(BUILD_DIR) + " --prefix " + quote(d / "prefix") +
                       " >" + quote(d / "install.txt") + " 2>&1";
     EXPECT_EQ(run(cmd), 0) << slurp(d / "install.txt");
-    return d;
 }
 
 // The installed binary, started in `cwd` with its data folders in `d` and a clean environment
@@ -74,7 +72,9 @@ std::map<std::string, std::string> desktopEntry(const std::string& text) {
 }  // namespace
 
 TEST(Install, PutsTheAppWhereADesktopFindsItAndItStartsFromThere) {
-    fs::path d = installInto("layout");
+    // A whole install is tens of megabytes: the scratch folder goes once the test has passed.
+    betest::ScratchDir d("install-layout");
+    installInto(d);
     fs::path prefix = d / "prefix";
     EXPECT_EQ(access((prefix / "bin" / "tovrika").c_str(), X_OK), 0);
     fs::path share = prefix / "share" / "tovrika";
@@ -135,7 +135,8 @@ TEST(Install, PutsTheAppWhereADesktopFindsItAndItStartsFromThere) {
 TEST(Install, LibraryIsLookedUpByOptionThenVariableThenBesideTheBinary) {
     // The installed copy is swapped for the demo library, whose document the book lacks: a start
     // of "Demo" succeeds only with the installed copy, one of the book's title only with the book.
-    fs::path d = installInto("lookup");
+    betest::ScratchDir d("install-lookup");
+    installInto(d);
     fs::copy_file(std::string(TEST_DATA_DIR) + "/demo_library.json", d / "prefix" / "share" / "tovrika" / "library.json",
                   fs::copy_options::overwrite_existing);
     const std::string book = quote(LIBRARY_FILE), missing = quote(d / "nowhere" / "library.json");

@@ -3,6 +3,7 @@
 #include "backends/fonts.h"
 #include "backends/renderer.h"
 #include "render_fixture.h"
+#include "scratch_dir.h"
 
 using namespace betest;
 
@@ -94,7 +95,8 @@ TEST_F(RenderTest, EmojiPictureIsInColourAndFitsItsBox) {
 }
 
 TEST_F(RenderTest, SvgPictureIsDrawnAtItsSize) {
-    std::string dir = ::testing::TempDir();
+    ScratchDir scratch("svg-picture");  // another test run may be writing its own copy meanwhile
+    std::string dir = scratch.path().string();
     std::string file = dir + "/square.svg";
     FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_TRUE(f);

@@ -8,6 +8,7 @@
 #include "backends/desktop_services.h"
 #include "backends/spawn.h"
 #include "backends/window.h"
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -69,9 +70,8 @@ TEST(Rating, IsUnsupportedButCountsLaunchesInItsStore) {
 }
 
 TEST(Share, SavesTheImageInThePicturesFolder) {
-    fs::path dir = fs::path(::testing::TempDir()) / "share-pictures";
-    fs::remove_all(dir);
-    setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
+    betest::ScratchDir dir("share-pictures");
+    setenv("XDG_PICTURES_DIR", dir.path().c_str(), 1);
     backends::DesktopShare share("/nonexistent-data");
     auto bmp = std::make_shared<rt::Bitmap>();
     bmp->width = 4;
@@ -80,7 +80,7 @@ TEST(Share, SavesTheImageInThePicturesFolder) {
     share.share("", bmp, "");  // no text: the clipboard is left alone
     unsetenv("XDG_PICTURES_DIR");
     ASSERT_FALSE(share.lastSaved().empty());
-    EXPECT_EQ(fs::path(share.lastSaved()).parent_path(), dir);
+    EXPECT_EQ(fs::path(share.lastSaved()).parent_path(), dir.path());
     EXPECT_GT(fs::file_size(share.lastSaved()), 0u);
 }
 
