@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include <SDL.h>
 
@@ -29,14 +32,20 @@ void DesktopAppControl::keepAwake(bool on) {
 void DesktopRating::recordLaunch() {
     auto store = stores_ ? stores_->open("rating") : nullptr;
     if (!store) return;
-    store->set("launches", launches() + 1);
+    const int n = launches();
+    store->set("launches", n < std::numeric_limits<int>::max() ? n + 1 : n);
     store->flush();
 }
 
 int DesktopRating::launches() const {
     auto store = stores_ ? stores_->open("rating") : nullptr;
     const nlohmann::json* n = store ? store->get("launches") : nullptr;
-    return n && n->is_number_integer() ? n->get<int>() : 0;
+    if (!n || !n->is_number_integer()) return 0;
+    // The file may have been edited or damaged: a count below zero reads as none, one beyond
+    // the int range as the largest.
+    if (n->is_number_unsigned())
+        return static_cast<int>(std::min<uint64_t>(n->get<uint64_t>(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<int64_t>(n->get<int64_t>(), 0, std::numeric_limits<int>::max()));
 }
 
 std::string DesktopShare::pictureDir() const {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "backends/desktop_services.h"
 #include "backends/spawn.h"
@@ -67,6 +68,29 @@ TEST(Rating, IsUnsupportedButCountsLaunchesInItsStore) {
     backends::DesktopRating again(stores);
     again.recordLaunch();
     EXPECT_EQ(again.launches(), 3);
+}
+
+TEST(Rating, ADamagedLaunchCountNeitherOverflowsNorGoesNegative) {
+    struct Case { const char* what; nlohmann::json stored; int after; };
+    const Case cases[] = {
+        {"a count", 41, 42},
+        {"the largest int", std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {"beyond the int range", int64_t{1} << 40, std::numeric_limits<int>::max()},
+        {"beyond the signed range", std::numeric_limits<uint64_t>::max(), std::numeric_limits<int>::max()},
+        {"negative", -5, 1},
+        {"far below the int range", -(int64_t{1} << 40), 1},
+        {"a fraction", 3.5, 1},
+        {"a text", "7", 1},
+        {"null", nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stores = std::make_shared<rt::MemoryStoreProvider>();
+        stores->open("rating")->set("launches", c.stored);
+        backends::DesktopRating rating(stores);
+        rating.recordLaunch();
+        EXPECT_EQ(rating.launches(), c.after);
+    }
 }
 
 TEST(Share, SavesTheImageInThePicturesFolder) {
