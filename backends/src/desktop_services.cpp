@@ -65,10 +65,18 @@ bool DesktopShare::share(const std::string& text, const rt::BitmapPtr& image, co
         std::string dir = pictureDir();
         std::error_code ec;
         fs::create_directories(dir, ec);
-        char name[64];
-        std::snprintf(name, sizeof name, "tovrika-%lld.png", static_cast<long long>(std::time(nullptr)));
-        std::string path = (fs::path(dir) / name).string();
-        if (savePng(*image, path)) lastSaved_ = path;
+        // Named by the second, with a number added when that name is taken: a second share
+        // within the same second must not overwrite the picture of the first.
+        const long long now = static_cast<long long>(std::time(nullptr));
+        std::string path;
+        for (int n = 1; n <= 100 && path.empty(); ++n) {
+            char name[64];
+            if (n == 1) std::snprintf(name, sizeof name, "tovrika-%lld.png", now);
+            else std::snprintf(name, sizeof name, "tovrika-%lld-%d.png", now, n);
+            fs::path candidate = fs::path(dir) / name;
+            if (!fs::exists(candidate, ec)) path = candidate.string();
+        }
+        if (!path.empty() && savePng(*image, path)) lastSaved_ = path;
         else ok = false;
     }
     return ok;

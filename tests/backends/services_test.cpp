@@ -2,9 +2,14 @@
 // shared pictures, and the window's stage mapping.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <set>
 
 #include "backends/desktop_services.h"
 #include "backends/spawn.h"
@@ -106,6 +111,44 @@ TEST(Share, SavesTheImageInThePicturesFolder) {
     ASSERT_FALSE(share.lastSaved().empty());
     EXPECT_EQ(fs::path(share.lastSaved()).parent_path(), dir.path());
     EXPECT_GT(fs::file_size(share.lastSaved()), 0u);
+}
+
+TEST(Share, ASecondShareKeepsThePictureOfTheFirst) {
+    betest::ScratchDir dir("share-twice");
+    setenv("XDG_PICTURES_DIR", dir.path().c_str(), 1);
+    backends::DesktopShare share("/nonexistent-data");
+    auto picture = [](int w, int h) {
+        auto bmp = std::make_shared<rt::Bitmap>();
+        bmp->width = w;
+        bmp->height = h;
+        bmp->pixels.assign(static_cast<size_t>(w) * h, 0xFF00FF00u);
+        return bmp;
+    };
+    auto widthOf = [](const std::string& png) {
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        int w = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS ? cairo_image_surface_get_width(s) : -1;
+        cairo_surface_destroy(s);
+        return w;
+    };
+    // Pictures named by this second and the next are already there, as after an earlier
+    // share; three more shares follow in a row.
+    const long long now = static_cast<long long>(std::time(nullptr));
+    std::vector<fs::path> earlier;
+    for (long long t : {now, now + 1}) {
+        earlier.push_back(dir / ("tovrika-" + std::to_string(t) + ".png"));
+        std::ofstream(earlier.back()) << "earlier";
+    }
+    std::vector<std::string> saved;
+    for (int w : {4, 5, 6}) {
+        share.share("", picture(w, 2), "");
+        saved.push_back(share.lastSaved());
+    }
+    unsetenv("XDG_PICTURES_DIR");
+    for (const auto& p : earlier) EXPECT_EQ(fs::file_size(p), 7u) << p;
+    ASSERT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), 3u);
+    EXPECT_EQ(widthOf(saved[0]), 4);
+    EXPECT_EQ(widthOf(saved[1]), 5);
+    EXPECT_EQ(widthOf(saved[2]), 6);
 }
 
 TEST(Letterbox, StageKeepsItsAspectAndPointsMapBack) {
