@@ -2,6 +2,7 @@
 // shared pictures, and the window's stage mapping.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <cairo.h>
 
 #include <cstdlib>
@@ -149,6 +150,36 @@ TEST(Share, ASecondShareKeepsThePictureOfTheFirst) {
     EXPECT_EQ(widthOf(saved[0]), 4);
     EXPECT_EQ(widthOf(saved[1]), 5);
     EXPECT_EQ(widthOf(saved[2]), 6);
+}
+
+TEST(Share, TheTextAndTheLinkGoToTheClipboard) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // its clipboard lives in SDL itself
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    backends::DesktopShare share(::testing::TempDir());
+    EXPECT_TRUE(share.share("A good app!", nullptr, "https://example.org/app"));
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "A good app!\nhttps://example.org/app");
+    SDL_free(text);
+    EXPECT_TRUE(share.share("", nullptr, "https://example.org/only"));
+    text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "https://example.org/only");
+    SDL_free(text);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(AppControl, KeepsTheScreenAwakeAndExitsThroughItsCallback) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    int exits = 0;
+    backends::DesktopAppControl app([&] { ++exits; });
+    app.keepAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    app.keepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    app.exit();
+    EXPECT_EQ(exits, 1);
+    backends::DesktopAppControl(nullptr).exit();  // no callback: nothing happens
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Letterbox, StageKeepsItsAspectAndPointsMapBack) {
