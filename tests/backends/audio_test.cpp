@@ -41,6 +41,8 @@ std::shared_ptr<rt::Library> soundLibrary(const std::string& dir) {
         {"name":"hello","script":"السلام علیکم","lang":"ur"},
         {"name":"namaste","script":"नमस्ते","lang":"hi"},
         {"name":"recorded","script":"","file":"beep.wav"},
+        {"name":"recordedVoice","script":"नमस्ते दुनिया","lang":"hi","file":"beep.wav"},
+        {"name":"lostRecording","script":"नमस्ते दुनिया","lang":"hi","file":"missing.wav"},
         {"name":"silent","script":""}]})",
                               "test", dir);
 }
@@ -105,4 +107,35 @@ TEST_F(MixerTest, ManyVoicesAtOnceAndFinishedOnesAreForgotten) {
     for (auto id : ids) EXPECT_FALSE(audio.isPlaying(id));
     audio.stop(ids.front());  // stopping an ended voice is harmless
     EXPECT_NE(audio.play("recorded"), 0u);
+}
+
+TEST_F(MixerTest, ARecordedFileReplacesTheVoiceAndAMissingOneFallsBackToIt) {
+    backends::SdlAudio::Options o;
+    o.cacheDir = (dir_ / "cache").string();
+    backends::SdlAudio audio(soundLibrary(dir_.path().string()), o);
+    auto voicesMade = [&] {
+        size_t n = 0;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(dir_ / "cache", ec)) n += e.path().extension() == ".wav";
+        return n;
+    };
+    ASSERT_TRUE(audio.preload("recordedVoice"));
+    EXPECT_EQ(voicesMade(), 0u) << "a sound with a recording was synthesised";
+    ASSERT_TRUE(audio.preload("lostRecording"));
+    EXPECT_EQ(voicesMade(), 1u);
+}
+
+TEST_F(MixerTest, WithoutAnOutputDeviceItFallsBackToTheDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+    {
+        backends::SdlAudio::Options o;
+        o.cacheDir = "-";
+        backends::SdlAudio audio(soundLibrary(dir_.path().string()), o);
+        EXPECT_TRUE(audio.open());
+        EXPECT_EQ(audio.driver(), "dummy");
+        rt::ChannelId id = audio.play("recorded");
+        EXPECT_NE(id, 0u);
+        EXPECT_TRUE(audio.isPlaying(id));
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the fallback overrides the driver for the whole process
 }
