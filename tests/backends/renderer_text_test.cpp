@@ -115,6 +115,28 @@ TEST_F(RenderTest, SvgPictureIsDrawnAtItsSize) {
     EXPECT_EQ(inkCount(*bmp), 80 * 40);
 }
 
+TEST_F(RenderTest, PicturesAreRasterisedOncePerContentAndPixelSize) {
+    rt::PictureData d;
+    d.emoji = "🍎";
+    d.width = 120;
+    d.height = 120;
+    auto a = std::make_shared<rt::Picture>(d, "");
+    auto b = std::make_shared<rt::Picture>(d, "");
+    b->setPosition(300, 0);
+    stage().addChild(a);
+    stage().addChild(b);
+    backends::Renderer renderer;
+    drawWith(renderer, stage());
+    drawWith(renderer, stage());
+    EXPECT_EQ(renderer.stats().picturesRasterised, 1u);  // two frames, two copies of one picture
+    b->setPosition(320, 40);
+    drawWith(renderer, stage());
+    EXPECT_EQ(renderer.stats().picturesRasterised, 1u);  // moving is no reason to redraw it
+    b->setScale(2);
+    drawWith(renderer, stage());
+    EXPECT_EQ(renderer.stats().picturesRasterised, 2u);  // more pixels: a sharper copy
+}
+
 TEST_F(RenderTest, LayoutIsBuiltOncePerTextRevision) {
     auto t = textField("الف", rt::FontRole::Urdu, 40);
     stage().addChild(t);
