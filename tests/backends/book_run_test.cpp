@@ -97,6 +97,28 @@ TEST(BookRun, TheTitleScreenShowsTheStoredLanguage) {
     EXPECT_EQ(differing(urdu, unknown, 0, 1334), 0.0);
 }
 
+// A close of the window reaches the app as SDL's quit event, as does SIGTERM, which a headless
+// run can send. Each launch records itself in the rating service's store at start-up.
+TEST(BookRun, ClosingEndsTheAppCleanlyAndLaunchesAreCountedAcrossStarts) {
+    betest::ScratchDir d("book-run-close");
+    prepareHome(d, "");
+    const fs::path counts = d / "data" / "tovrika" / "rating.json";
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch));
+        fs::path err = d / "err.txt";
+        std::string script = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY +
+                             "' --quit-after 60000 2>'" + err.string() + "' &\n"
+                             "app=$!\n"
+                             "for i in $(seq 1 600); do grep -q '\"launches\":" + std::to_string(launch) + "' '" +
+                             counts.string() + "' 2>/dev/null && break; sleep 0.1; done\n"
+                             "kill -TERM $app\n"
+                             "wait $app\n";
+        std::ofstream(d / "close.sh") << script;
+        EXPECT_EQ(run("bash '" + (d / "close.sh").string() + "'"), 0) << slurp(err);
+        EXPECT_EQ(slurp(counts), "{\"launches\":" + std::to_string(launch) + "}");
+    }
+}
+
 TEST(BookRun, PlayInARealWindowReachesTheBook) {
     if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
     betest::ScratchDir d("book-run-play");
