@@ -75,6 +75,29 @@ TEST(AppRun, LibraryErrorsEndWithTheirMessage) {
     EXPECT_NE(slurp(d / "err.txt").find("bad.json"), std::string::npos) << slurp(d / "err.txt");
 }
 
+TEST(AppRun, TheCommandLineIsCheckedAndThePlatformIsAndroidOrIOS) {
+    ScratchDir d("app-run-args");
+    struct Case { const char* args; int exit; };
+    const Case cases[] = {
+        {"--platform iOS", 0},
+        {"--platform Android", 0},
+        {"--platform Windows", 2},
+        {"--platform", 2},
+        {"--quit-after soon", 2},
+        {"--after -5", 2},
+        {"--no-such-option", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
+                          kDemo + "' --document Demo " + c.args + " --quit-after 100 2>'" + (d / "err.txt").string() + "'";
+        EXPECT_EQ(run(cmd), c.exit) << slurp(d / "err.txt");
+        if (c.exit == 2) {
+            EXPECT_NE(slurp(d / "err.txt").find("usage: tovrika"), std::string::npos);
+        }
+    }
+}
+
 TEST(AppRun, FrameSoundReachesTheAudioDevice) {
     ScratchDir d("app-run-sound");
     fs::path out = d / "audio.raw";
