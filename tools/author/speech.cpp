@@ -1,5 +1,7 @@
 #include "speech.h"
 
+#include <utility>
+
 namespace author {
 
 namespace {
@@ -25,12 +27,29 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
-// Drops the display-only helpers (dotted circle, tatweel) and reads "+" and "=" aloud.
+// A vowel mark shown on its own (on a dotted circle) is spoken by its name: the bare mark has no sound.
+const std::pair<const char*, const char*> kMarkNames[] = {
+        {"\u25CC\u064E", "زبر"},
+        {"\u25CC\u0650", "زیر"},
+        {"\u25CC\u064F", "پیش"},
+        {"\u25CC\u0652", "جزم"},
+        {"\u25CC\u0651", "تشدید"},
+        {"\u25CC\u0653", "مد"},
+        {"\u25CC\u0670", "کھڑا زبر"},
+        {"\u25CC\u0656", "کھڑی زیر"},
+        {"\u25CC\u0657", "الٹا پیش"},
+        {"\u25CC\u064B", "دو زبر"},
+        {"\u25CC\u0654", "ہمزہ"}};
+
+// Drops the display-only helpers (dotted circle, tatweel), names the marks shown on their own, reads
+// "+" and "=" aloud and pauses at the arrow of a letter's short form.
 std::string speakable(std::string s) {
+    for (const auto& [shown, name] : kMarkNames) s = replaceAll(s, shown, name);
     s = replaceAll(s, "\u25CC", "");
     s = replaceAll(s, "\u0640", "");
     s = replaceAll(s, " + ", " اور ");
     s = replaceAll(s, " = ", "، ");
+    s = replaceAll(s, " \u2192 ", "، ");
     return s;
 }
 
