@@ -172,4 +172,37 @@ TEST(ScriptText, EverySoundScriptSaysSomething) {
     EXPECT_GT(scripts, 0);
 }
 
+// Forms that an independent review of the outline found wrong, where they stood: none may return.
+TEST(ScriptText, ReviewedFaultsStayMended) {
+    struct Fault {
+        int page, item;  // item 0: the page's title
+        const char* field;
+        const char* wrong;
+    };
+    const Fault faults[] = {
+        {33, 7, "ur", "شَہَر"},       {32, 4, "ur", "سِر"},           {152, 2, "ur", "بلا"},
+        {51, 14, "ur", "ٹوٹی"},       {74, 3, "ur", "طر"},            {4, 22, "translit", "to'e: toTaa"},
+        {72, 5, "translit", "toTaa"}, {122, 2, "translit", "toTaa"},  {132, 10, "translit", "ghoNghaa"},
+        {124, 15, "translit", "kaddu"}, {9, 11, "en", "an (nasal)"},  {125, 10, "en", "his wife"},
+        {125, 12, "en", "his wife"},  {125, 14, "en", "her husband"}, {125, 16, "en", "her husband"},
+        {44, 2, "ur", "ا + ٓ = آ"},   {24, 3, "ur", "گا"},            {101, 1, "ur", "ٹھی"},
+        {101, 5, "ur", "ٹھس"},        {101, 6, "ur", "ٹھو"},          {101, 7, "ur", "ٹھیلا"},
+        {74, 5, "ur", "طاق"},         {71, 9, "ur", "ضم"},            {77, 3, "ur", "عَر"},
+        {77, 6, "ur", "عَز"},         {77, 7, "ur", "عَد"},           {33, 5, "ur", "کَمَل"},
+        {87, 15, "ur", "کمل"},        {162, 4, "ur", "سب کچھ اس میں، کوئی نہ کمی"},
+        {162, 5, "ur", "روز مرے ساتھ اسکول جائے"},
+    };
+    for (const Fault& f : faults) {
+        const auto& p = content_test::page(f.page);
+        const auto& items = p["items"];
+        ASSERT_LE(static_cast<size_t>(f.item), items.size()) << "page " << f.page;
+        const auto& it = items[static_cast<size_t>(f.item - 1)];
+        EXPECT_NE(it.value(f.field, std::string()), f.wrong) << "page " << f.page << " item " << f.item;
+    }
+    EXPECT_EQ(content_test::page(39)["title"].get<std::string>().rfind("آ پر", 0), std::string::npos)
+        << "a word-final aa is written with alif";
+    for (const auto& c : content_test::book()["chapters"])
+        EXPECT_EQ(c["hi"].get<std::string>().find("से झे"), std::string::npos) << "zhe needs its nukta";
+}
+
 }  // namespace
