@@ -105,8 +105,28 @@ const std::vector<Case>& cases() {
          "chapter button btn_harakaat names no frame label of mcCon"},
         {"FixedPageCarriesClip", "a fixed page carries clip", onBook([](Json& b) { pageOf(b, 5)["fixed"] = true; }),
          "page 5: fixed page carries a child named clip"},
-        {"WritingItemsDifferFromTable", "a writing page's items differ from its table",
-         onBook([](Json& b) { pageOf(b, 13)["items"].erase(5); }), "page 13"},
+        {"LabelTheTimelineLacks", "an item button sends a label past the timeline's segments",
+         onBook([](Json& b) { pageOf(b, 4)["items"][36]["n"] = 38; }), "page 4: sends label _38 that timeline sndPics lacks"},
+        {"NarrationLongerThanItsSpan", "an item's narration is longer than its segment",
+         onBook([](Json& b) {
+             std::string word = "ا —";
+             for (int i = 0; i < 40; ++i) word += " انار";
+             pageOf(b, 4)["items"][0]["ur"] = word;
+         }),
+         "sndPics segment 1: 148 frames for about 419 frames of narration (the narration does not fit)"},
+        {"ShortSpanListedThatFits", "a segment listed as too short whose narration fits",
+         [](const fs::path& a) {
+             Json e = readJson(a / "book" / "narration_exceptions.json");
+             e["short_spans"]["sndPics"] = {{"1", "listed by mistake"}};
+             writeJson(a / "book" / "narration_exceptions.json", e);
+         },
+         "of narration: listed as a short span, but the narration fits"},
+        {"WritingStripShortOfItems", "a writing page's strip has fewer buttons than its table has items",
+         onBook([](Json& b) { pageOf(b, 13)["items"].erase(5); }),
+         "page 13: strip ch1_big_477 has 5 buttons but the item table has 6 items"},
+        {"WritingSoundDiffersFromTable", "a writing item plays another sound than its table's",
+         onBook([](Json& b) { pageOf(b, 13)["items"][1]["sound"] = "_2_pha"; }),
+         "item 2 plays _2_pha in the book but _2_pha_last in the item tables"},
         {"UnknownColour", "an unknown colour",
          [](const fs::path& a) {
              Json s = readJson(a / "screens" / "book_controls.json");
