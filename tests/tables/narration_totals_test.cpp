@@ -217,9 +217,14 @@ TEST(NarrationTotals, SecondNumberedGroup) {
         {"snd23", 13}, {"snd77", 2}, {"snd63", 4}, {"snd18", 17}};
     EXPECT_EQ(over400, expected);
     std::sort(s.begin(), s.end());
+    ASSERT_EQ(s.size(), 425u);
     EXPECT_EQ(s.front(), 4) << "segment 1 of snd46, frames 2 to 5";
     EXPECT_EQ(s[1], 83) << "the next shortest, segment 7 of snd23";
+    EXPECT_GT(s[2], 83) << "no other span as short";
     EXPECT_EQ(s.back(), 659);
+    EXPECT_EQ(s[s.size() / 2], 126) << "the median span";
+    EXPECT_EQ(std::count_if(s.begin(), s.end(), [](int v) { return v < 100; }), 16);
+    EXPECT_EQ(std::count_if(s.begin(), s.end(), [](int v) { return v >= 200; }), 35);
 }
 
 TEST(NarrationTotals, TimelinesSeventyEightToNinetyNine) {
