@@ -6,6 +6,8 @@
 #include <rt/testing/harness.h>
 
 #include "book_source.h"
+#include "lessons/narration_tables.h"
+#include "writing/item_tables.h"
 
 using content_test::book;
 using content_test::page;
@@ -62,6 +64,11 @@ TEST(Library, LoadsFromTheBuild) {
 }
 
 TEST_F(BookScreen, TitleScreenAndBookControlsAreThere) {
+    const rt::Symbol* tarvel = library()->symbol("Tarvel");
+    ASSERT_NE(tarvel, nullptr);
+    EXPECT_EQ(tarvel->clip.labels.at("play"), 2);
+    EXPECT_EQ(tarvel->clip.labels.at("main"), 11);
+    EXPECT_GE(tarvel->clip.frames, 11);
     doc->gotoAndStop("play");
     for (const char* path : {"mcTitle", "btnPlay", "mcLang.btnUrdu", "mcLang.btnEnglish", "mcLang.btnHindi"})
         EXPECT_NE(h.find(path), nullptr) << path;
@@ -82,6 +89,28 @@ TEST_F(BookScreen, TitleScreenAndBookControlsAreThere) {
     auto* loop = h.findAs<rt::Clip>("mcLoop");
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->totalFrames(), 2);
+    // The symbols the app's classes attach to.
+    struct Linked {
+        const char* path;
+        const char* symbol;
+    };
+    for (const Linked l : {Linked{"mcLoop", "mcLoop"}, Linked{"btnClose", "CloseClip"}, Linked{"mcHelp", "mcHelp_1554"},
+                           Linked{"mcCon", "mcCon"}, Linked{"mcSelectionForChildren", "mcSelectionForChildren"},
+                           Linked{"mcPageDialog", "mcPageDialog"}, Linked{"mcCon.mcBookMe", "mcBookMe"}}) {
+        auto* c = h.findAs<rt::Clip>(l.path);
+        ASSERT_NE(c, nullptr) << l.path;
+        ASSERT_NE(c->symbol(), nullptr) << l.path;
+        EXPECT_EQ(c->symbol()->name, l.symbol) << l.path;
+    }
+    // The bookmark mark rests on "gray" and "red", with frames of animation between them both ways.
+    auto* mark = h.findAs<rt::Clip>("mcCon.mcBookMe.mcBookMark");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->hasLabel("gray") && mark->hasLabel("red"));
+    const auto& markLabels = mark->symbol()->clip.labels;
+    const int gray = markLabels.at("gray"), red = markLabels.at("red");
+    EXPECT_GT(std::abs(red - gray), 1) << "an animation from gray to red";
+    EXPECT_GT(mark->totalFrames() - std::abs(red - gray), 1) << "an animation from red back to gray";
+    expectLanguageFrames("mcCon.mcBookMe.mcWinBookList.bookmarkTopBorder");
     auto* input = h.findAs<rt::TextField>("mcPageDialog.txtPage");
     ASSERT_NE(input, nullptr);
 }
@@ -125,6 +154,7 @@ TEST_F(BookScreen, EveryPageShowsTheChildrenItsKindNeeds) {
             EXPECT_EQ(stepper->totalFrames(), items);
             if (kind == "writing (all letters)") {
                 for (const auto& w : writingParts) expectPath(content + w, p);
+                for (int k = 1; k <= 8; ++k) expectPath(content + "mcColors.mc_color" + std::to_string(k), p);
                 expectPath(content + "btnPlayDummy", p);
             }
         } else if (kind == "random tiles") {
@@ -152,6 +182,80 @@ TEST_F(BookScreen, EveryPageShowsTheChildrenItsKindNeeds) {
             expectPath(content + "aaaam_txt", p);
             for (const char* g : {"txt1", "txt2", "txt3", "mcSubmit", "btnClose", "mcBg"})
                 expectPath(content + "mcMoreApps.mcParenalControl." + g, p);
+        }
+    }
+}
+
+// Each page stands as the symbol its class attaches to, with its timelines under mcSound1 where they
+// stand (on the container, or inside clip on the language frame they caption), its writing parts on
+// every frame of the page, and its strip and pickers as their classes' symbols.
+TEST_F(BookScreen, EveryPageCarriesItsClassesAndTimelinesByName) {
+    auto symbolAt = [&](const std::string& path) -> std::string {
+        auto* c = h.findAs<rt::Clip>(path);
+        return c && c->symbol() ? c->symbol()->name : "(none at " + path + ")";
+    };
+    for (int p = 1; p <= 173; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        const auto& src = page(p);
+        const std::string kind = kindOf(src);
+        show(p);
+        const bool named = !src["fixed"].get<bool>() || hasOwnTimeline(src);
+        const std::string content = named ? "mcCon.clip" : "mcCon.mcPage";
+        const std::string symbol = src["symbol"].get<std::string>();
+        if (symbol.find_first_of("( ") == std::string::npos) {
+            EXPECT_EQ(symbolAt(content), symbol);
+        }
+
+        for (const auto& t : src["timelines"]) {
+            const std::string name = t["name"].get<std::string>(), place = t["place"].get<std::string>();
+            std::string path = "mcCon.mcSound1";
+            if (place != "container") {
+                path = content + ".mcSound1";
+                for (const char* lang : {"ur", "en", "hi"}) {
+                    if (place.find(std::string("frame '") + lang + "'") != std::string::npos) {
+                        ASSERT_TRUE(h.findAs<rt::Clip>(content)->gotoAndStop(lang)) << lang;
+                    }
+                }
+            }
+            EXPECT_EQ(symbolAt(path), name) << place;
+            auto* tl = h.findAs<rt::Clip>(path);
+            if (!tl) continue;
+            const auto* table = app::lessons::findNarrationTable(name);
+            ASSERT_NE(table, nullptr) << name;
+            for (int k = 1; k <= t["segments"].get<int>(); ++k)
+                EXPECT_EQ(tl->symbol()->clip.labels.at("_" + std::to_string(k)), app::lessons::segmentLabelFrame(*table, k))
+                    << name << " _" << k;
+            EXPECT_FALSE(tl->hasLabel("_" + std::to_string(t["segments"].get<int>() + 1))) << name;
+            EXPECT_GE(tl->totalFrames(), table->segmentEnds.back()) << name;
+            if (table->page != 0) {
+                EXPECT_EQ(table->page, p) << name;
+            }
+        }
+        if (kind.rfind("writing", 0) == 0) {
+            EXPECT_EQ(symbolAt(content + ".mcColors"), "mcColors_412");
+            EXPECT_EQ(symbolAt(content + ".mcLinesCon"), "mcLinesCon_408");
+        }
+        if (kind == "writing (fixed strip)" || kind == "writing (scrolling strip)") {
+            const auto* table = app::writing::writingPageOn(p);
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(symbolAt(content), table->className);
+            if (!table->stripClass.empty()) {
+                EXPECT_EQ(symbolAt(content + ".topScroller"), table->stripClass);
+            }
+            auto* writing = h.findAs<rt::Clip>(content);
+            ASSERT_NE(writing, nullptr);
+            for (int f : {writing->totalFrames() / 2 + 1, writing->totalFrames()}) {
+                writing->gotoAndStop(f);
+                for (const char* part : {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide", "mcHide",
+                                         "mcColors", "mcLinesCon", "mcMask", "topScroller"})
+                    expectPath(content + "." + part, p);
+                if (kind == "writing (scrolling strip)")
+                    for (const char* part : {"btnPrev", "btnNext", "mcMaskTop"}) expectPath(content + "." + part, p);
+            }
+        }
+        if (kind == "final (fixed)") {
+            EXPECT_EQ(symbolAt(content + ".mcMoreApps"), "all_apps_982");
+            EXPECT_EQ(symbolAt(content + ".mcMoreApps.mcParenalControl"), "mcParenalControl_983");
         }
     }
 }
@@ -195,6 +299,9 @@ TEST(AboutScreen, HasItsLinksAndTheGate) {
         EXPECT_NE(c->find(n), nullptr) << n;
     for (const char* n : {"txt1", "txt2", "txt3", "mcSubmit", "btnClose", "mcBg"})
         EXPECT_NE(c->find(std::string("mcParenalControl.") + n), nullptr) << n;
+    auto* gate = dynamic_cast<rt::Clip*>(c->find("mcParenalControl"));
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->symbol()->name, "mcParenalControl_983");
     auto* head = dynamic_cast<rt::Clip*>(c->find("mcHead"));
     ASSERT_NE(head, nullptr);
     for (const char* l : {"ur", "en", "hi"}) EXPECT_TRUE(head->hasLabel(l));
