@@ -172,6 +172,22 @@ TEST(ScriptText, EverySoundScriptSaysSomething) {
     EXPECT_GT(scripts, 0);
 }
 
+// A text is cut to its box, and a colour emoji set as text comes out larger than its font size:
+// every emoji is a picture, which is scaled to its box.
+TEST(ScriptText, EmojiAreDrawnAsPictures) {
+    int emojiTexts = 0;
+    std::function<void(const Json&)> walk = [&](const Json& j) {
+        if (j.is_object()) {
+            if (j.value("kind", std::string()) == "text" && j.value("font", std::string()) == "emoji") ++emojiTexts;
+            for (const auto& [k, v] : j.items()) walk(v);
+        } else if (j.is_array()) {
+            for (const auto& v : j) walk(v);
+        }
+    };
+    walk(library());
+    EXPECT_EQ(emojiTexts, 0);
+}
+
 // Forms that an independent review of the outline found wrong, where they stood: none may return.
 TEST(ScriptText, ReviewedFaultsStayMended) {
     struct Fault {

@@ -65,7 +65,7 @@ Json segmentArt(const TimelinePlan& plan, const Item& it) {
         card["filters"] = Json::array();
         card["filters"].push_back(Json{{"type", "dropShadow"}, {"distance", 6}, {"alpha", 0.3}});
         kids.push_back(card);
-        kids.push_back(place(textSymbol("🔊", "emoji", 44, "#4A2C0F", 70, 70), 20, 38));
+        kids.push_back(place(emojiPicture("🔊", 64), 20, 41));  // a picture scales to its box; text would be cut
         kids.push_back(place(textSymbol(it.ur, "urdu", it.ur.size() > 40 ? 36 : 54, "#4A2C0F", 580, 92), 90, 4));
         kids.push_back(place(textSymbol(shortSide(it), "latin", 22, "#8A6A4A", 580, 40), 90, 100));
     } else {
