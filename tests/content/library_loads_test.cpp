@@ -63,6 +63,35 @@ TEST(Library, LoadsFromTheBuild) {
         EXPECT_EQ(con->clip.labels.at(ch["label"].get<std::string>()), ch["first_page"].get<int>());
 }
 
+// Every sound the app's code names, and every segment of a speaking timeline, has a voice script:
+// the prompts, the writing items' sounds, and segment k starting on the frame of its label.
+TEST(Library, HasAVoiceForEveryNamedSoundAndSegment) {
+    auto lib = library();
+    auto expectVoice = [&](const std::string& name) {
+        const rt::SoundAsset* s = lib->sound(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_FALSE(s->script.empty() && s->file.empty()) << name;
+    };
+    for (const char* prompt : {"ApniPasandKaIntikhaab", "fehrist", "musk"}) expectVoice(prompt);
+    size_t itemSounds = 0;
+    for (const auto& page : app::writing::writingPageTables()) {
+        for (std::string_view sound : page.itemSounds) expectVoice(std::string(sound));
+        itemSounds += page.itemSounds.size();
+    }
+    EXPECT_EQ(itemSounds, 369u);
+    for (const auto& t : app::lessons::narrationTables()) {
+        const rt::Symbol* sym = lib->symbol(std::string(t.name));
+        ASSERT_NE(sym, nullptr) << t.name;
+        if (t.endAction != app::lessons::EndAction::ReplayAfterSilence) continue;  // companions are silent captions
+        for (size_t k = 1; k <= t.segmentEnds.size(); ++k) {
+            const int from = app::lessons::segmentLabelFrame(t, static_cast<int>(k));
+            bool voiced = false;
+            for (const auto& fs : sym->clip.sounds) voiced = voiced || (fs.frame == from && lib->sound(fs.sound));
+            EXPECT_TRUE(voiced) << t.name << " segment " << k;
+        }
+    }
+}
+
 TEST_F(BookScreen, TitleScreenAndBookControlsAreThere) {
     const rt::Symbol* tarvel = library()->symbol("Tarvel");
     ASSERT_NE(tarvel, nullptr);
