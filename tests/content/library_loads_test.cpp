@@ -216,8 +216,8 @@ TEST_F(BookScreen, EveryPageShowsTheChildrenItsKindNeeds) {
 }
 
 // Each page stands as the symbol its class attaches to, with its timelines under mcSound1 where they
-// stand (on the container, or inside clip on the language frame they caption), its writing parts on
-// every frame of the page, and its strip and pickers as their classes' symbols.
+// stand (on the container, or inside clip on the language frame they caption), its steppers' and
+// writing parts on later frames of the page too, and its strip and pickers as their classes' symbols.
 TEST_F(BookScreen, EveryPageCarriesItsClassesAndTimelinesByName) {
     auto symbolAt = [&](const std::string& path) -> std::string {
         auto* c = h.findAs<rt::Clip>(path);
@@ -281,6 +281,16 @@ TEST_F(BookScreen, EveryPageCarriesItsClassesAndTimelinesByName) {
                 if (kind == "writing (scrolling strip)")
                     for (const char* part : {"btnPrev", "btnNext", "mcMaskTop"}) expectPath(content + "." + part, p);
             }
+        }
+        if (kind == "alphabet" || kind == "writing (all letters)") {
+            auto* stepper = h.findAs<rt::Clip>(content);
+            ASSERT_NE(stepper, nullptr);
+            stepper->gotoAndStop(stepper->totalFrames());
+            for (const char* part : {"btnPlay", "btnPrev", "btnNext"}) expectPath(content + "." + part, p);
+            if (kind == "writing (all letters)")
+                for (const char* part : {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide", "mcHide",
+                                         "mcColors", "mcLinesCon", "mcMask", "btnPlayDummy"})
+                    expectPath(content + "." + part, p);
         }
         if (kind == "final (fixed)") {
             EXPECT_EQ(symbolAt(content + ".mcMoreApps"), "all_apps_982");
