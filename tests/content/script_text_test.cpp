@@ -155,7 +155,8 @@ TEST(ScriptText, NoVowelMarkStandsOnNothing) {
     expectEvery(libraryTexts(), bareMark);
 }
 
-// A mark shown by itself is narrated by its name; no voice script is only marks and signs.
+// A mark shown by itself is narrated by its name; no voice script is only marks and signs, or
+// carries a sign that is only there to be seen.
 TEST(ScriptText, EverySoundScriptSaysSomething) {
     ASSERT_TRUE(library().contains("sounds"));
     int scripts = 0;
@@ -168,6 +169,9 @@ TEST(ScriptText, EverySoundScriptSaysSomething) {
             letter = letter || (arabicScript(c) && !arabicMark(c) && c != 0x060C && c != 0x06D4) ||
                      (c >= 0x0905 && c <= 0x0939);
         EXPECT_TRUE(letter) << s["name"].get<std::string>() << " says nothing: \"" << script << "\"";
+        // Signs that only show: the voice would read them out or stumble on them.
+        for (const char* shown : {"\u25CC", "\u0640", "\u2192", " + ", " = "})
+            EXPECT_EQ(script.find(shown), std::string::npos) << s["name"].get<std::string>() << ": \"" << script << "\"";
     }
     EXPECT_GT(scripts, 0);
 }
