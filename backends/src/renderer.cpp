@@ -174,6 +174,11 @@ void Renderer::Impl::drawObject(cairo_t* cr, rt::DisplayObject& o, bool asMask) 
             }
             maskPat = maskPattern(cr, *mask);
             cairo_restore(cr);
+            // The mask was drawn in device space; read it there under the masked object's own
+            // matrix, which cairo_mask applies to it.
+            cairo_matrix_t here;
+            cairo_get_matrix(cr, &here);
+            cairo_pattern_set_matrix(maskPat, &here);
         }
         cairo_set_source(cr, content);
         if (maskPat) {

@@ -79,6 +79,29 @@ TEST_F(RenderTest, MaskClipsToItsFillAndIsNotDrawnItself) {
     EXPECT_EQ(inkCount(*snap()), 100 * 50);
 }
 
+TEST_F(RenderTest, MaskStaysWhereItIsWhenTheMaskedObjectMoves) {
+    // A sibling mask in a moved parent, over content that is itself moved and scaled: the ink
+    // is the mask's own square on the stage, where the input also finds the content.
+    auto holder = std::make_shared<rt::Container>();
+    holder->setPosition(30, 40);
+    auto content = filledRect(0, 0, 200, 200, 0xFF0000);
+    content->setPosition(100, 100);
+    content->setScale(2);
+    auto mask = filledRect(0, 0, 50, 50, 0x0000FF);
+    mask->setPosition(120, 130);
+    holder->addChild(content);
+    holder->addChild(mask);
+    content->setMask(mask);
+    stage().addChild(holder);
+    Box box;
+    EXPECT_EQ(inkCount(*snap(), &box), 50 * 50);
+    EXPECT_EQ(box.x0, 150);
+    EXPECT_EQ(box.y0, 170);
+    // A shape is its container's own content to the input.
+    EXPECT_EQ(stage().hitTarget({175, 195}), holder.get());
+    EXPECT_NE(stage().hitTarget({140, 150}), holder.get());
+}
+
 TEST_F(RenderTest, ButtonDrawsItsShownStateNeverItsHitArea) {
     auto button = std::make_shared<rt::Button>();
     auto up = filledRect(0, 0, 40, 40, 0x00AA00);
