@@ -3,6 +3,7 @@
 // launch, wait, tap. A restart keeps only what the app flushed to its store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,33 @@ protected:
         field.setText(std::to_string(target));
         h->tap("mcPageDialog.btnGo");
         h->advanceMs(100);
+    }
+
+    // Scrolls the page as a child does, a finger drag at a time, until the centre of `o` is
+    // inside the page view between the bars. The finger rests before it lifts, so nothing is
+    // thrown and the page stays where it was dragged.
+    void scrollIntoView(const rt::DisplayObject& o) {
+        constexpr double kViewTop = 100, kViewBottom = 1200, kMargin = 80, kStroke = 800;
+        auto centreY = [&] {
+            rt::Rect r = o.boundsIn(nullptr);
+            return r.y + r.h / 2;
+        };
+        for (int stroke = 0; stroke < 10; ++stroke) {
+            double y = centreY();
+            if (y > kViewTop + kMargin && y < kViewBottom - kMargin) return;
+            double dy = std::clamp((kViewTop + kViewBottom) / 2 - y, -kStroke, kStroke);
+            // Above the narration card that shows at the foot of the view while an item speaks.
+            rt::Point from{375, dy < 0 ? kViewTop + 900 : kViewTop + 100};
+            h->press(from);
+            for (int i = 1; i <= 10; ++i) {
+                h->advanceMs(16);
+                h->move({from.x, from.y + dy * i / 10});
+            }
+            h->advanceMs(300);
+            h->release({from.x, from.y + dy});
+            h->advanceMs(600);
+        }
+        ADD_FAILURE() << "\"" << o.name() << "\" cannot be scrolled into the page view";
     }
 
     size_t count(rt::RecordingAudio::Entry::Kind kind) {

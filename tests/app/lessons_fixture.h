@@ -31,8 +31,13 @@ protected:
     static int endOf(const lessons::NarrationTimeline& t, int k) { return tableOf(t).segmentEnds.at(k - 1); }
     static int labelOf(const lessons::NarrationTimeline& t, int k) { return lessons::segmentLabelFrame(tableOf(t), k); }
 
-    // Taps item button k of the page's content clip.
-    void tapItem(int k) { ASSERT_TRUE(h->tap("mcCon.clip.mcBtnCon.btn" + std::to_string(k))); }
+    // Taps item button k of the page's content clip, scrolling it into view first.
+    void tapItem(int k) {
+        const std::string path = "mcCon.clip.mcBtnCon.btn" + std::to_string(k);
+        ASSERT_NE(h->find(path), nullptr) << path;
+        scrollIntoView(h->get(path));
+        ASSERT_TRUE(h->tap(path));
+    }
 
     // Runs the frames until `t`, playing, has entered frame `frame`.
     void runTo(const lessons::NarrationTimeline& t, int frame) {

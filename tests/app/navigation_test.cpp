@@ -258,6 +258,7 @@ TEST_F(NavigationTest, AChapterTapOpensItsPageAndStopsAllSound) {
     rt::DisplayObject* last = buttons.getChildAt(buttons.numChildren() - 1);
     const int target = con().frameOfLabel(last->name().substr(4));
     ASSERT_GT(target, 0) << last->name();
+    scrollIntoView(*last);
     h->tap(h->centreOf(*last));
     EXPECT_EQ(page(), target);
     EXPECT_FALSE(h->audio().isPlaying(prompt));

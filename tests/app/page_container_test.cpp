@@ -92,6 +92,25 @@ TEST_F(PageContainerTest, ATallPageScrollsRestsInBoundsAndShowsFromTheTopWhenEnt
     EXPECT_DOUBLE_EQ(h->get("mcCon.clip").y(), 0);
 }
 
+TEST_F(PageContainerTest, APageIsSeenAndTouchedOnlyBetweenTheBars) {
+    // Page 44 is far taller than the view; scrolled halfway, its cards pass under both bars.
+    goToPageByDialog(44);
+    h->advanceMs(60);
+    ASSERT_LT(container().scroller()->minPosition(), -400);
+    dragUp(400);
+    ASSERT_LT(h->get("mcCon.clip").y(), -200);
+    auto inPage = [&](rt::Point p) {
+        for (rt::DisplayObject* t = h->rt().stage().hitTarget(p); t; t = t->parent())
+            if (t == &con()) return true;
+        return false;
+    };
+    // Points on the bars between their buttons, then just inside the view.
+    for (rt::Point p : {rt::Point{230, 50}, rt::Point{520, 50}, rt::Point{240, 1260}, rt::Point{375, 1320}})
+        EXPECT_FALSE(inPage(p)) << p.x << "," << p.y;
+    for (rt::Point p : {rt::Point{200, 110}, rt::Point{200, 1190}})
+        EXPECT_TRUE(inPage(p)) << p.x << "," << p.y;
+}
+
 TEST_F(PageContainerTest, AFixedPageNeverMovesUnderTheFinger) {
     goToPageByDialog(4);  // a scrolling page, dragged first
     h->advanceMs(60);
