@@ -119,7 +119,7 @@ Rect Container::localBounds() const {
 
 bool Container::coversPoint(Point stagePoint, const Matrix& global) const {
     if (!withinOwnMask(stagePoint, global)) return false;
-    if (hitsLocal(global.inverted().apply(stagePoint))) return true;
+    if (hitsLocalAt(stagePoint, global)) return true;
     for (auto& c : children_)
         if (!c->isMaskOfSomething() && c->hitsArea(stagePoint, global * c->localMatrix())) return true;
     return false;
@@ -139,7 +139,7 @@ DisplayObject* Container::hitTarget(Point stagePoint) {
             return this;
         }
     }
-    if (mouseEnabled() && hitsLocal(global.inverted().apply(stagePoint))) return this;
+    if (mouseEnabled() && hitsLocalAt(stagePoint, global)) return this;
     return nullptr;
 }
 

@@ -103,7 +103,12 @@ bool DisplayObject::insideMasks(Point stagePoint) const {
 
 bool DisplayObject::coversPoint(Point stagePoint, const Matrix& global) const {
     if (!withinOwnMask(stagePoint, global)) return false;
-    return hitsLocal(global.inverted().apply(stagePoint));
+    return hitsLocalAt(stagePoint, global);
+}
+
+bool DisplayObject::hitsLocalAt(Point stagePoint, const Matrix& global) const {
+    // An object scaled to nothing covers no point (its inverse would send every point to its origin).
+    return global.invertible() && hitsLocal(global.inverted().apply(stagePoint));
 }
 
 DisplayObject* DisplayObject::hitTarget(Point stagePoint) {

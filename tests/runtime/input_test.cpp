@@ -50,6 +50,22 @@ TEST_F(Hits, HiddenObjectsTakeNothingTransparentOnesStillDo) {
     EXPECT_EQ(at(450, 50), "stage") << "a hidden ancestor hides its children from input";
 }
 
+TEST_F(Hits, ObjectScaledToNothingTakesNoPoint) {
+    // Shrinking to a scale of 0 is how an animation makes something vanish; such an object
+    // must not catch every point of the stage.
+    auto flat = panel("flat", -50, -50);  // its box covers the stage origin
+    flat->setScaleX(0);
+    auto field = std::make_shared<TextField>();
+    field->setName("field");
+    field->setScaleY(0);
+    rt.stage().addChild(flat);
+    rt.stage().addChild(field);
+    EXPECT_EQ(at(600, 1000), "stage");
+    EXPECT_EQ(at(0, 0), "stage");
+    flat->setScaleX(1);
+    EXPECT_EQ(at(25, 25), "flat") << "scaled back up, it takes input again";
+}
+
 TEST_F(Hits, TopmostFirstAndShapesCountForTheirContainer) {
     rt.stage().addChild(panel("below", 0, 0));
     rt.stage().addChild(panel("above", 50, 50));

@@ -121,6 +121,8 @@ protected:
     bool withinOwnMask(Point stagePoint, const Matrix& global) const;
     // hitsArea without the visibility of the object itself (a mask counts even when hidden).
     virtual bool coversPoint(Point stagePoint, const Matrix& global) const;
+    // hitsLocal of a stage point, with `global` as the local-to-stage matrix.
+    bool hitsLocalAt(Point stagePoint, const Matrix& global) const;
 
 private:
     void setParent(Container* p) { parent_ = p; }

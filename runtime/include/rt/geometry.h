@@ -32,6 +32,8 @@ struct Matrix {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // False when the matrix squashes the plane flat (a scale of 0): no point maps back.
+    bool invertible() const { return a * d - b * c != 0; }
     Matrix inverted() const {
         double det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};
