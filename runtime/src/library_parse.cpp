@@ -3,6 +3,7 @@
 #include "library_parse.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 namespace rt::detail {
@@ -120,11 +121,56 @@ public:
         }
         for (auto& r : refs_)
             if (!out_.symbols.count(r.name)) fail(r.place, "unknown symbol \"" + r.name + "\"");
+        refuseSymbolsContainingThemselves();
         return std::move(out_);
     }
 
 private:
-    struct Ref { std::string place, name; };
+    // A reference from one symbol (a placement or a button state) to another.
+    struct Ref { std::string place, from, name; };
+
+    // A symbol that holds itself, directly or through others, could never be made: every
+    // instance would make another inside it. Depth first, without recursion.
+    void refuseSymbolsContainingThemselves() const {
+        std::unordered_map<std::string, size_t> index;
+        std::vector<const std::string*> names;
+        for (auto& [name, symbol] : out_.symbols) {
+            index.emplace(name, names.size());
+            names.push_back(&name);
+        }
+        std::vector<std::vector<std::pair<size_t, const Ref*>>> uses(names.size());
+        for (auto& r : refs_) uses[index.at(r.from)].push_back({index.at(r.name), &r});
+        enum State : unsigned char { Unseen, OnPath, Done };
+        std::vector<State> state(names.size(), Unseen);
+        for (size_t start = 0; start < names.size(); ++start) {
+            if (state[start] != Unseen) continue;
+            std::vector<std::pair<size_t, size_t>> path{{start, 0}};  // symbol, next use
+            state[start] = OnPath;
+            while (!path.empty()) {
+                auto [at, next] = path.back();
+                if (next == uses[at].size()) {
+                    state[at] = Done;
+                    path.pop_back();
+                    continue;
+                }
+                ++path.back().second;
+                auto [to, ref] = uses[at][next];
+                if (state[to] == OnPath) {
+                    std::string chain;
+                    bool on = false;
+                    for (auto& step : path) {
+                        on = on || step.first == to;
+                        if (on) chain += *names[step.first] + " > ";
+                    }
+                    fail(ref->place, "symbol \"" + ref->name + "\" contains itself (" + chain + ref->name + ")");
+                }
+                if (state[to] == Unseen) {
+                    state[to] = OnPath;
+                    path.push_back({to, 0});
+                }
+            }
+        }
+    }
 
     void readSymbol(const json& j, const std::string& name, const std::string& place) {
         Symbol s;
@@ -207,9 +253,10 @@ private:
         if (sym == j.end()) fail(place, "missing symbol");
         if (sym->is_string()) {
             p.symbol = sym->get<std::string>();
-            refs_.push_back({place, p.symbol});
+            refs_.push_back({place, parent, p.symbol});
         } else if (sym->is_object()) {
             p.symbol = parent + "/" + std::to_string(index);
+            refs_.push_back({at(place, "symbol"), parent, p.symbol});
             readSymbol(*sym, p.symbol, at(place, "symbol"));
         } else {
             fail(at(place, "symbol"), std::string("expected a symbol name or object, got ") + typeName(*sym));
@@ -283,7 +330,7 @@ private:
         b.down = string(j, "down", place);
         b.hit = string(j, "hit", place);
         for (auto [key, name] : {std::pair{"up", &b.up}, {"over", &b.over}, {"down", &b.down}, {"hit", &b.hit}})
-            if (!name->empty()) refs_.push_back({at(place, key), *name});
+            if (!name->empty()) refs_.push_back({at(place, key), s.name, *name});
     }
 
     static void readText(const json& j, TextData& t, const std::string& place) {

@@ -92,6 +92,15 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"symbols":[{"name":"B","kind":"button","up":"U","hit":"H"},{"name":"U","kind":"shape"}]})",
          R"(symbols[0] "B": hit: unknown symbol "H")"},
         {R"({"symbols":[{"name":"B","kind":"button"}]})", R"(symbols[0] "B": missing up)"},
+        // A symbol that holds itself could never be made.
+        {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":"B"}]},{"name":"B","kind":"clip","children":[{"symbol":"A"}]}]})",
+         R"(test.json: symbols[1] "B": children[0]: symbol "A" contains itself (A > B > A))"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":2,"children":[{"symbol":"A","frames":2}]}]})",
+         R"(symbols[0] "A": children[0]: symbol "A" contains itself (A > A))"},
+        {R"({"symbols":[{"name":"B","kind":"button","up":"C"},{"name":"C","kind":"clip","children":[{"symbol":"B"}]}]})",
+         R"(symbols[1] "C": children[0]: symbol "B" contains itself (B > C > B))"},
+        {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":{"kind":"clip","children":[{"symbol":"A"}]}}]}]})",
+         R"(symbols[0] "A": children[0]: symbol: children[0]: symbol "A" contains itself (A > A/0 > A))"},
         {R"({"symbols":[{"name":"T","kind":"text","font":"comic"}]})", R"(symbols[0] "T": font: unknown font "comic")"},
         {R"({"symbols":[{"name":"T","kind":"text","color":"red"}]})", R"(color: expected a colour "#RRGGBB")"},
         {R"({"symbols":[{"name":"S","kind":"shape","ops":[["fill","#000000"],["rect",0,0,5]]}]})",
@@ -113,6 +122,16 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
                 << "message: " << e.what() << "\nwanted: " << c.place;
         }
     }
+}
+
+TEST(LibraryLoad, SymbolsSharedByOthersAreNotLoops) {
+    auto lib = test::library(R"([
+      {"name":"Top","kind":"clip","children":[{"symbol":"Left"},{"symbol":"Right"},{"symbol":"Dot"}]},
+      {"name":"Left","kind":"clip","children":[{"symbol":"Dot"}]},
+      {"name":"Right","kind":"button","up":"Dot","hit":"Left"},
+      {"name":"Dot","kind":"shape"}])");
+    auto top = std::static_pointer_cast<Container>(lib->create("Top"));
+    EXPECT_EQ(top->numChildren(), 3);
 }
 
 TEST(LibraryLoad, MissingFileNamesThePath) {
