@@ -3,6 +3,7 @@
 #include "library_parse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <nlohmann/json.hpp>
 
@@ -28,8 +29,8 @@ double number(const json& o, const char* key, const std::string& place, double d
 int integer(const json& v, const std::string& place) {
     if (!v.is_number()) fail(place, std::string("expected an integer, got ") + typeName(v));
     double d = v.get<double>();
-    if (d != static_cast<double>(static_cast<long long>(d)) || d < -1e9 || d > 1e9)
-        fail(place, "expected an integer, got " + v.dump());
+    // The range first: converting a number beyond it to an integer is undefined.
+    if (!(d >= -1e9 && d <= 1e9) || d != std::trunc(d)) fail(place, "expected an integer, got " + v.dump());
     return static_cast<int>(d);
 }
 
