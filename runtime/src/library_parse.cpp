@@ -281,7 +281,8 @@ private:
         }
         p.t = readTransform(j, place, Transform{});
         if (const json* keys = array(j, "keys", place)) {
-            std::vector<std::pair<int, const json*>> order;
+            struct Key { int frame; const json* j; std::string place; };
+            std::vector<Key> order;
             for (size_t i = 0; i < keys->size(); ++i) {
                 std::string kp = place + ": keys[" + std::to_string(i) + "]";
                 const json& k = object((*keys)[i], kp);
@@ -290,15 +291,15 @@ private:
                 if (f < p.from || f > p.to)
                     fail(at(kp, "frame"), "frame " + std::to_string(f) + " is outside the child's frames " +
                                               std::to_string(p.from) + ".." + std::to_string(p.to));
-                order.push_back({f, &k});
+                order.push_back({f, &k, kp});
             }
-            std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
             Transform t = p.t;  // fields a key leaves out keep their earlier value
-            for (auto& [f, k] : order) {
+            for (auto& [f, k, kp] : order) {
                 TransformKey key;
                 key.frame = f;
-                key.t = t = readTransform(*k, place + ": keys", t);
-                key.tween = boolean(*k, "tween", place + ": keys", false);
+                key.t = t = readTransform(*k, kp, t);
+                key.tween = boolean(*k, "tween", kp, false);
                 p.keys.push_back(key);
             }
         }

@@ -81,6 +81,8 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"symbols":[{"name":"A","kind":"clip","frames":2.5}]})", R"(symbols[0] "A": frames: expected an integer)"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":3,"children":[{"symbol":"A","frames":[1e19,2]}]}]})",
          "children[0]: frames: expected an integer"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":3,"children":[{"symbol":"D","keys":[{"frame":1},{"frame":2,"y":"up"}]}]},{"name":"D","kind":"shape"}]})",
+         R"(symbols[0] "A": children[0]: keys[1]: y: expected a number)"},
         {R"({"symbols":[{"name":"A","kind":"clip","autoplay":"yes"}]})", "autoplay: expected true or false"},
         {R"({"symbols":[{"name":"A","kind":"clip","children":{}}]})", "children: expected an array"},
         {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":"A","x":"left"}]}]})",
