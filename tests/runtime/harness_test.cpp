@@ -60,6 +60,24 @@ TEST_F(HarnessUse, TapByPathLandsOnTheHitAreaEvenWhenTheCentreIsAHole) {
     EXPECT_DOUBLE_EQ(c.x, 520) << "the button's hit state, not its up state";
 }
 
+TEST_F(HarnessUse, PressMoveAndReleaseOnObjectsByPath) {
+    h.start("Doc");
+    auto taps = std::make_shared<Taps>();
+    Log heard;
+    taps->log = &heard;
+    for (const char* type : {events::MOUSE_DOWN, events::MOUSE_MOVE, events::MOUSE_UP, events::TOUCH_TAP})
+        h.stage().on(type, taps.get(), &Taps::heard);
+    EXPECT_TRUE(h.pressOn("mcCon.btn7"));
+    EXPECT_EQ(h.findAs<Button>("mcCon.btn7")->state(), Button::State::Down);
+    EXPECT_TRUE(h.moveOnto("mcCon.ring"));
+    EXPECT_TRUE(h.releaseOn("mcCon.ring"));
+    EXPECT_FALSE(h.pressOn("mcCon.none"));
+    EXPECT_FALSE(h.moveOnto("mcCon.none"));
+    EXPECT_FALSE(h.releaseOn("mcCon.none"));
+    // Down on the button, move and up on the ring, and the tap on the container holding both.
+    EXPECT_EQ(heard, (Log{"btn7", "ring", "ring", "mcCon"}));
+}
+
 TEST_F(HarnessUse, GetNamesTheMissingStep) {
     h.start("Doc");
     EXPECT_NONFATAL_FAILURE(

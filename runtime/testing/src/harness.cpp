@@ -130,6 +130,24 @@ bool Harness::tap(const std::string& path) {
     return true;
 }
 
+bool Harness::pressOn(const std::string& path) {
+    DisplayObject* o = find(path);
+    if (o) press(centreOf(*o));
+    return o != nullptr;
+}
+
+bool Harness::moveOnto(const std::string& path) {
+    DisplayObject* o = find(path);
+    if (o) move(centreOf(*o));
+    return o != nullptr;
+}
+
+bool Harness::releaseOn(const std::string& path) {
+    DisplayObject* o = find(path);
+    if (o) release(centreOf(*o));
+    return o != nullptr;
+}
+
 void Harness::drag(Point from, Point to, int steps) {
     press(from);
     steps = std::max(1, steps);

@@ -49,6 +49,10 @@ public:
     void release(Point p);
     void tap(Point p);                       // press and release at the point
     bool tap(const std::string& path);       // at the object's centre; false if not found
+    // Press, move and release at the centre of an object found by its path; false if not found.
+    bool pressOn(const std::string& path);
+    bool moveOnto(const std::string& path);
+    bool releaseOn(const std::string& path);
     void drag(Point from, Point to, int steps = 5);
     void typeText(const std::string& utf8);  // into the focused field
     void key(uint32_t charCode, uint32_t keyCode = 0);
