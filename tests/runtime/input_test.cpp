@@ -113,7 +113,8 @@ TEST_F(Hits, MaskLimitsHitsToItsFilledAreaAndIsNotHitItself) {
 
 TEST_F(Hits, ButtonTakesInputOverItsHitStateAndIsTheTarget) {
     auto lib = test::library(R"([
-      {"name":"Btn","kind":"button","up":"Up","down":"Down","hit":"Hit"},
+      {"name":"Btn","kind":"button","up":"Up","over":"Over","down":"Down","hit":"Hit"},
+      {"name":"Over","kind":"shape","ops":[["fill","#0000FF"],["rect",0,0,40,40],["end"]]},
       {"name":"Up","kind":"shape","ops":[["fill","#00FF00"],["rect",0,0,40,40],["end"]]},
       {"name":"Down","kind":"shape","ops":[["fill","#FF0000"],["rect",0,0,40,40],["end"]]},
       {"name":"Hit","kind":"shape","ops":[["fill","#000000"],["rect",-20,-20,80,80],["end"]]}])");
@@ -126,9 +127,16 @@ TEST_F(Hits, ButtonTakesInputOverItsHitStateAndIsTheTarget) {
     EXPECT_EQ(at(170, 170), "stage");
 
     DisplayObject* up = btn->getChildAt(0);
+    rt.pointerMove({110, 110});
+    EXPECT_EQ(btn->state(), Button::State::Over) << "a pointer hovering without a press";
+    DisplayObject* over = btn->getChildAt(0);
+    EXPECT_NE(over, up);
+    rt.pointerMove({300, 300});
+    EXPECT_EQ(btn->state(), Button::State::Up);
     rt.pointerDown({110, 110});
     EXPECT_EQ(btn->state(), Button::State::Down);
     EXPECT_NE(btn->getChildAt(0), up);
+    EXPECT_NE(btn->getChildAt(0), over);
     rt.pointerMove({300, 300});
     EXPECT_EQ(btn->state(), Button::State::Up) << "the pointer left the pressed button";
     rt.pointerMove({110, 110});
