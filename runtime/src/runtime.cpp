@@ -11,7 +11,9 @@
 namespace rt {
 
 namespace {
-Runtime* g_current = nullptr;
+// Live runtimes, oldest first: the current one is the newest alive, whatever order they are
+// destroyed in (a test may make the next app's runtime before dropping the last one).
+std::vector<Runtime*> g_live;
 
 double tickTime(uint64_t slot) { return static_cast<double>(slot) * 1000.0 / FRAME_RATE; }
 
@@ -39,8 +41,7 @@ Runtime::Runtime(RuntimeConfig config)
       audio_(std::move(config.audio)),
       stores_(std::move(config.stores)),
       services_(std::move(config.services)) {
-    previous_ = g_current;
-    g_current = this;
+    g_live.push_back(this);
     if (!library_) library_ = Library::parse(R"({"format":"tovrika-library","version":1,"symbols":[]})", "empty", "");
     if (!audio_) audio_ = std::make_shared<RecordingAudio>([this] { return nowMs_; });
     if (!stores_) stores_ = std::make_shared<MemoryStoreProvider>();
@@ -62,14 +63,15 @@ Runtime::~Runtime() {
     delays_.clear();
     steppers_.clear();
     if (stage_) stage_->removeChildren();
-    if (g_current == this) g_current = previous_;
+    std::erase(g_live, this);
 }
 
-Runtime* Runtime::current() { return g_current; }
+Runtime* Runtime::current() { return g_live.empty() ? nullptr : g_live.back(); }
 
 Runtime& current() {
-    assert(g_current && "no runtime");
-    return *g_current;
+    Runtime* rt = Runtime::current();
+    assert(rt && "no runtime");
+    return *rt;
 }
 
 DisplayObject* Runtime::startDocument(const std::string& linkage) {

@@ -133,6 +133,12 @@ TEST(Loop, CurrentRuntimeIsTheNewestAlive) {
         EXPECT_EQ(&rt::current(), &inner);
     }
     EXPECT_EQ(Runtime::current(), outer.get());
+    // The next one made before the last is dropped (as a test's relaunch does).
+    auto next = std::make_unique<Runtime>(RuntimeConfig{});
+    outer.reset();
+    EXPECT_EQ(Runtime::current(), next.get());
+    next.reset();
+    EXPECT_EQ(Runtime::current(), nullptr) << "never a runtime already destroyed";
 }
 
 TEST(Loop, DefaultsAreRecordingParts) {

@@ -138,7 +138,6 @@ private:
     std::weak_ptr<DisplayObject> pressedButton_, hoverButton_;
     bool pressed_ = false;
     bool quit_ = false;
-    Runtime* previous_ = nullptr;
 };
 
 // The current runtime (see Runtime::current()); asserts that there is one.
