@@ -67,6 +67,9 @@ TEST_F(Timeline, JumpRunsParentScriptThenNewChildrenFirstFramesBeforeReturning) 
 TEST_F(Timeline, FramePlacedChildLivesForItsSpanAndIsNewWhenReentered) {
     Clip& doc = startStopped();
     EXPECT_EQ(doc.getChildByName("kid"), nullptr);
+    auto byCode = std::make_shared<Shape>();
+    byCode->setName("byCode");
+    doc.addChild(byCode);
     doc.gotoAndStop(2);
     std::weak_ptr<DisplayObject> first = doc.getChildByName("kid")->self();
     doc.gotoAndStop(3);
@@ -79,6 +82,8 @@ TEST_F(Timeline, FramePlacedChildLivesForItsSpanAndIsNewWhenReentered) {
     doc.gotoAndStop(2);
     ASSERT_NE(doc.getChildByName("kid"), nullptr);
     EXPECT_EQ(log, (Log{"Doc:2", "Kid:1", "Grand:1"})) << "a new child with its own first frame";
+    EXPECT_EQ(doc.getChildByName("byCode"), byCode.get()) << "a child added by code stays through every frame";
+    EXPECT_EQ(doc.getChildIndex(byCode.get()), doc.numChildren() - 1) << "and on top of the placed ones";
 }
 
 TEST_F(Timeline, PlayAdvancesOneFramePerTickAndWraps) {
