@@ -10,7 +10,11 @@ Stage::Stage(Runtime& rt, double width, double height) : rt_(rt), w_(width), h_(
 TextField* Stage::focus() const {
     auto f = focus_.lock();
     auto* t = dynamic_cast<TextField*>(f.get());
-    return t && t->stage() == this ? t : nullptr;
+    if (!t || t->stage() != this) return nullptr;
+    // A field hidden with its dialog keeps its claim but takes no keys until it shows again.
+    for (const DisplayObject* o = t; o; o = o->parent())
+        if (!o->visible()) return nullptr;
+    return t;
 }
 
 void Stage::setFocus(TextField* f) {

@@ -2,6 +2,8 @@
 // the runtime to the focused field.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "runtime_fixture.h"
 
 using namespace rt;
@@ -95,6 +97,37 @@ TEST(TextInput, FocusedFieldTakesTypingAndKeysStageOtherwise) {
 
     rt.stage().removeChild(field.get());
     EXPECT_EQ(rt.stage().focus(), nullptr) << "a field off the stage has no focus";
+}
+
+TEST(TextInput, AHiddenFieldTakesNoKeysUntilItShowsAgain) {
+    // A dialog hidden with its field focused must not go on taking the keyboard unseen.
+    Runtime rt{RuntimeConfig{}};
+    auto dialog = std::make_shared<Container>();
+    auto field = std::make_shared<TextField>();
+    field->setName("answer");
+    TextData fmt;
+    fmt.input = true;
+    field->setFormat(fmt);
+    dialog->addChild(field);
+    rt.stage().addChild(dialog);
+    rt.stage().setFocus(field.get());
+    Log log;
+    auto keys = std::make_shared<Keys>();
+    keys->log = &log;
+    rt.stage().on(events::KEY_DOWN, keys.get(), &Keys::key);
+    rt.textInput("12");
+    for (auto hide : {std::function<void(bool)>([&](bool v) { dialog->setVisible(v); }),
+                      std::function<void(bool)>([&](bool v) { field->setVisible(v); })}) {
+        hide(false);
+        EXPECT_EQ(rt.stage().focus(), nullptr);
+        rt.textInput("3");
+        rt.keyDown(8);
+        rt.keyDown(13);
+        EXPECT_EQ(field->text(), "12") << "neither typing nor Backspace reach it";
+        hide(true);
+        EXPECT_EQ(rt.stage().focus(), field.get()) << "shown again, it has the focus back";
+    }
+    EXPECT_EQ(log, (Log{"key 8 at ", "key 13 at ", "key 8 at ", "key 13 at "})) << "the keys went to the stage";
 }
 
 TEST(TextInput, FocusChangesMarkTheStageDirtyAndRepeatsDoNot) {
