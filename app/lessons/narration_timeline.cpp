@@ -8,6 +8,10 @@ namespace app::lessons {
 
 NarrationTimeline::NarrationTimeline(const rt::SymbolInit& init)
     : rt::Clip(init), table_(init.symbol ? findNarrationTable(init.symbol->name) : nullptr) {
+    // The art shows what is being heard over the page; it never stands between a finger and
+    // the items or the page's scrolling beneath it.
+    setMouseEnabled(false);
+    setMouseChildren(false);
     addFrameScript(1, &NarrationTimeline::restFrame);
     if (!table_) return;
     for (int end : table_->segmentEnds) addFrameScript(end, &NarrationTimeline::segmentEnd);

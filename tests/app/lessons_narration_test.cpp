@@ -212,5 +212,28 @@ TEST_F(NarrationTest, EveryTableTimelineInTheLibraryIsMadeWithItsTable) {
     EXPECT_EQ(made, lessons::narrationTables().size());
 }
 
+TEST_F(NarrationTest, TheNarratedItemsArtLetsTapsThroughToThePage) {
+    // Page 4's card shows at the foot of the view, over the items there: they still take taps.
+    showPage(4);
+    auto& t = timeline("mcCon.mcSound1");
+    tapItem(1);
+    h->advanceFrames(10);
+    ASSERT_TRUE(t.isPlaying());
+    const rt::Rect art = t.boundsIn(nullptr);
+    ASSERT_FALSE(art.empty());
+    auto& buttons = dynamic_cast<rt::Container&>(h->get("mcCon.clip.mcBtnCon"));
+    for (auto& b : buttons.children()) {
+        const rt::Rect r = b->boundsIn(nullptr);
+        const double x0 = std::max(r.x, art.x), x1 = std::min(r.x + r.w, art.x + art.w);
+        const double y0 = std::max(r.y, art.y), y1 = std::min(r.y + r.h, art.y + art.h);
+        if (x1 - x0 < 20 || y1 - y0 < 20) continue;
+        const rt::Point p{(x0 + x1) / 2, (y0 + y1) / 2};
+        h->tap(p);
+        EXPECT_EQ(Tarvel::FRAME_STR, "_" + b->name().substr(3)) << "the item under the card plays";
+        return;
+    }
+    ADD_FAILURE() << "no item lies under the card";
+}
+
 }  // namespace
 }  // namespace app::testing
