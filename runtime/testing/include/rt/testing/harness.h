@@ -10,10 +10,11 @@
 namespace rt::testing {
 
 struct HarnessOptions {
-    std::string libraryPath;                          // loaded when no library is given
-    std::shared_ptr<Library> library;
-    std::function<void(ClassRegistry&)> registerClasses;
-    std::shared_ptr<MemoryStoreProvider> stores;      // share one between harnesses to model a restart
+    // Each member has its own initialiser, so designated initialisers may name only some.
+    std::string libraryPath{};                          // loaded when no library is given
+    std::shared_ptr<Library> library{};
+    std::function<void(ClassRegistry&)> registerClasses{};
+    std::shared_ptr<MemoryStoreProvider> stores{};      // share one between harnesses to model a restart
     std::string platform = "Android";
 };
 
