@@ -112,7 +112,12 @@ void Tarvel::manageNP() {
 
 void Tarvel::openPagePopup() {
     if (!bookNavigationOn()) return;
-    if (auto* dialog = getChildByName("mcPageDialog")) dialog->setVisible(!dialog->visible());
+    auto* dialog = child<rt::Container>("mcPageDialog");
+    if (!dialog) return;
+    dialog->setVisible(!dialog->visible());
+    // Shown, it takes the keyboard at once: a number can be typed without a tap on the field.
+    if (dialog->visible() && stage())
+        if (auto* field = dialog->child<rt::TextField>("txtPage")) stage()->setFocus(field);
 }
 
 void Tarvel::loopHandler() {

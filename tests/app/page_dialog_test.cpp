@@ -134,9 +134,25 @@ TEST_F(PageDialogKeyboardTest, EnterWhileTheDialogIsHiddenOpensNothing) {
     h->tap("mcSelectionForChildren.mcSelection1");
     h->advanceMs(100);
     ASSERT_EQ(h->get("btnNext").alpha(), 0);
-    h->typeText("0");  // the hidden field now holds "20"
+    h->typeText("0");  // typed while the dialog is hidden
     h->key(13);
     EXPECT_EQ(page(), 2);
+}
+
+TEST_F(PageDialogKeyboardTest, TheShownDialogTakesTheKeyboardAtOnce) {
+    launch();
+    openBookAtChapterList();
+    ASSERT_TRUE(h->tap("btnPage"));
+    h->advanceMs(150);
+    h->typeText("42");
+    EXPECT_EQ(dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage")).text(), "42") << "no tap on the field first";
+    h->key(13);
+    EXPECT_EQ(page(), 42);
+    // Hidden, the field hears nothing; shown again, it takes the keys once more.
+    h->typeText("9");
+    ASSERT_TRUE(h->tap("btnPage"));
+    h->typeText("7");
+    EXPECT_EQ(dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage")).text(), "427");
 }
 
 }  // namespace
