@@ -33,7 +33,10 @@ ParentalGate::ParentalGate(const rt::SymbolInit& init) : rt::Clip(init) {
 void ParentalGate::frame1() {
     setVisible(false);
     noHandler();
-    if (auto* answer = child<rt::TextField>("txt3")) answer->setRestrict("0-9");
+    if (auto* answer = child<rt::TextField>("txt3")) {
+        answer->setRestrict("0-9");
+        answer->on(rt::events::KEY_DOWN, this, &ParentalGate::keyHandler);
+    }
     if (auto* submit = getChildByName("mcSubmit")) submit->on(rt::events::CLICK, this, &ParentalGate::clickHandler);
     if (auto* close = getChildByName("btnClose")) close->on(rt::events::CLICK, this, &ParentalGate::closeHandler);
 }
@@ -60,8 +63,16 @@ void ParentalGate::noHandler() {
 
 void ParentalGate::show() {
     noHandler();
-    if (auto* answer = child<rt::TextField>("txt3")) answer->setText("");
+    auto* answer = child<rt::TextField>("txt3");
+    if (answer) answer->setText("");
     setVisible(true);
+    // The answer can be typed at once, without a tap on its field first.
+    if (answer && stage()) stage()->setFocus(answer);
+}
+
+void ParentalGate::keyHandler(rt::KeyEvent& e) {
+    // Enter submits like the tick, and only while the gate shows.
+    if (e.charCode() == 13 && visible()) clickHandler();
 }
 
 int ParentalGate::readAnswer(const std::string& text) {

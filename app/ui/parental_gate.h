@@ -23,6 +23,8 @@ public:
     // Makes the gate visible for a new answer: new numbers and an empty answer field, so that
     // an answer left from an adult's earlier pass can never let a child through.
     void show();
+    // Enter in the answer field submits.
+    void keyHandler(rt::KeyEvent& e);
 
     int32_t randomRounded1 = 0;
     int32_t randomRounded2 = 0;

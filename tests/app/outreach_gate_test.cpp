@@ -91,5 +91,35 @@ TEST_F(OutreachGateTest, TheFieldTakesDigitsOnlyAndTheDrawsCoverZeroToTen) {
     EXPECT_EQ(gate.randomRounded1, 10);
 }
 
+TEST_F(OutreachGateTest, AShownGateTakesTheAnswerFromTheKeyboardAndEnterSubmits) {
+    launch();
+    auto gatePtr = library()->createAs<ParentalGate>("mcParenalControl_983");
+    doc().addChild(gatePtr);
+    h->advanceFrames(1);
+    ParentalGate& gate = *gatePtr;
+    Tarvel::USER_URL = "https://example.org/apps";
+    GateNumbers numbers({3, 4, 2, 5});
+    gate.show();
+    h->typeText("11");
+    EXPECT_EQ(field(gate, "txt3").text(), "11") << "typed with no tap on the field";
+    h->key(13);
+    EXPECT_TRUE(gate.visible()) << "a wrong answer by Enter keeps the gate";
+    EXPECT_TRUE(opened().empty());
+    h->key(8);
+    h->key(8);
+    h->typeText("12");
+    h->key(13);
+    EXPECT_FALSE(gate.visible());
+    ASSERT_EQ(opened().size(), 1u);
+
+    // Hidden, the gate hears no Enter; shown again, it starts from an empty answer.
+    h->key(13);
+    EXPECT_EQ(opened().size(), 1u);
+    gate.show();
+    h->typeText("10");
+    h->key(13);
+    EXPECT_EQ(opened().size(), 2u);
+}
+
 }  // namespace
 }  // namespace app::testing
