@@ -57,7 +57,42 @@ TEST(Screenshots, TheAppsScreensDrawWithInk) {
         {"words.png", [&] { openPage(46); }},
         {"sentences.png", [&] { openPage(150); }},
         {"finale.png", [&] { openPage(173); }},
-        {"about.png", [&] { ASSERT_TRUE(h.tap("mcHelp.btnHelp")); h.advanceMs(1000); }},
+        {"narrating.png", [&] {
+             openPage(4);
+             ASSERT_TRUE(h.tap("mcCon.clip.mcBtnCon.btn3"));
+             h.advanceMs(500);
+         }},
+        {"tracing.png", [&] {
+             openPage(13);
+             h.drag({200, 500}, {300, 700}, 12);
+             h.drag({450, 450}, {500, 750}, 12);
+         }},
+        {"bookmarks.png", [&] {
+             openPage(44);
+             ASSERT_TRUE(h.tap("mcCon.mcBookMe.btnBookmarks"));
+             h.advanceMs(300);
+         }},
+        {"page-number.png", [&] {
+             ASSERT_TRUE(h.tap("mcCon.mcBookMe.mcWinBookList.btnCloseBookMarkWin"));
+             ASSERT_TRUE(h.tap("btnPage"));
+             h.advanceMs(300);
+             h.typeText("42");
+         }},
+        {"about.png", [&] {
+             ASSERT_TRUE(h.tap("mcPageDialog.mcPopBg"));
+             ASSERT_TRUE(h.tap("mcHelp.btnHelp"));
+             h.advanceMs(1000);
+         }},
+        {"gate.png", [&] {
+             // The about screen is the document's topmost child and has no instance name.
+             auto& doc = dynamic_cast<rt::Container&>(*h.rt().document());
+             auto* about = dynamic_cast<rt::Container*>(doc.getChildAt(doc.numChildren() - 1));
+             ASSERT_NE(about, nullptr);
+             rt::DisplayObject* link = about->getChildByName("btnOurWork");
+             ASSERT_NE(link, nullptr);
+             h.tap(h.centreOf(*link));
+             h.advanceMs(300);
+         }},
     };
     for (const auto& s : shots) {
         SCOPED_TRACE(s.file);
