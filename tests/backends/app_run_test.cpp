@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <sstream>
 
 #include <unistd.h>
 
+#include "child_process.h"
 #include "scratch_dir.h"
 
 namespace fs = std::filesystem;
@@ -20,27 +19,14 @@ namespace {
 
 const std::string kDemo = std::string(TEST_DATA_DIR) + "/demo_library.json";
 
-bool have(const char* tool) {
-    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
+using betest::have;
+using betest::run;
 using betest::ScratchDir;
+using betest::slurp;
 
 // The app's data and cache folders, pointed into a scratch folder.
 std::string envFor(const fs::path& d) {
     return "XDG_DATA_HOME='" + (d / "data").string() + "' XDG_CACHE_HOME='" + (d / "cache").string() + "' ";
-}
-
-int run(const std::string& cmd) {
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
 }  // namespace
@@ -52,18 +38,11 @@ TEST(AppRun, HeadlessScreenshotHasTheStageSizeAndShowsTheScene) {
                       kDemo + "' --document Demo --screenshot '" + png.string() + "' --after 300 2>'" +
                       (d / "err.txt").string() + "'";
     ASSERT_EQ(run(cmd), 0) << slurp(d / "err.txt");
-    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(s), 750);
-    EXPECT_EQ(cairo_image_surface_get_height(s), 1334);
-    std::set<uint32_t> colours;
-    auto* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < 1334; y += 3)
-        for (int x = 0; x < 750; x += 3) colours.insert(reinterpret_cast<uint32_t*>(data + y * stride)[x]);
-    cairo_surface_destroy(s);
-    EXPECT_GT(colours.size(), 20u);                 // text, emoji and button, not one flat fill
-    EXPECT_FALSE(colours.count(0xFFFFFFFFu) && colours.size() == 1);
+    const betest::PngSummary shot = betest::summarisePng(png);
+    ASSERT_TRUE(shot.loaded);
+    EXPECT_EQ(shot.width, 750);
+    EXPECT_EQ(shot.height, 1334);
+    EXPECT_GT(shot.colours.size(), 20u);  // text, emoji and button, not one flat fill
 }
 
 TEST(AppRun, LibraryErrorsEndWithTheirMessage) {

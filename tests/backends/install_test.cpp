@@ -9,30 +9,20 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include <unistd.h>
 
+#include "child_process.h"
 #include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-int run(const std::string& cmd) {
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
-std::string quote(const fs::path& p) { return "'" + p.string() + "'"; }
+using betest::quote;
+using betest::run;
+using betest::slurp;
 
 // A fresh install into d/prefix (its messages in d/install.txt).
 void installInto(const fs::path& d) {
@@ -119,17 +109,11 @@ TEST(Install, PutsTheAppWhereADesktopFindsItAndItStartsFromThere) {
     // Started from elsewhere with no --library, it draws the book's title screen.
     fs::path png = d / "title.png";
     ASSERT_EQ(launch(d, d / "elsewhere", "", "--screenshot " + quote(png) + " --after 2500"), 0) << slurp(d / "err.txt");
-    cairo_surface_t* shot = cairo_image_surface_create_from_png(png.c_str());
-    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(shot), 750);
-    EXPECT_EQ(cairo_image_surface_get_height(shot), 1334);
-    std::set<uint32_t> colours;
-    auto* data = cairo_image_surface_get_data(shot);
-    int stride = cairo_image_surface_get_stride(shot);
-    for (int y = 0; y < 1334; y += 3)
-        for (int x = 0; x < 750; x += 3) colours.insert(reinterpret_cast<uint32_t*>(data + y * stride)[x]);
-    cairo_surface_destroy(shot);
-    EXPECT_GT(colours.size(), 20u);
+    const betest::PngSummary shot = betest::summarisePng(png);
+    ASSERT_TRUE(shot.loaded);
+    EXPECT_EQ(shot.width, 750);
+    EXPECT_EQ(shot.height, 1334);
+    EXPECT_GT(shot.colours.size(), 20u);
 }
 
 TEST(Install, LibraryIsLookedUpByOptionThenVariableThenBesideTheBinary) {
