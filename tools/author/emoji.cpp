@@ -7,6 +7,8 @@ namespace author {
 
 namespace {
 
+// Keycaps are written without the emoji presentation selector: with it, the text shaper puts the
+// digit in the Latin font and only the keycap in the emoji font, so the picture falls apart.
 const std::map<std::string, std::string>& table() {
     static const std::map<std::string, std::string> t = {
         {"pomegranate", "🍎"}, {"apple", "🍎"}, {"pen", "🖊️"}, {"grandfather", "👴"}, {"kite", "🪁"},
@@ -20,13 +22,13 @@ const std::map<std::string, std::string>& table() {
         {"soap", "🧼"}, {"parrot", "🦜"}, {"balloon", "🎈"}, {"dove", "🕊️"}, {"fish", "🐟"},
         {"nose", "👃"}, {"tea", "🍵"}, {"horse cart", "🐎"}, {"flower", "🌸"}, {"lotus", "🪷"},
         {"garden", "🌳"}, {"boy", "👦"}, {"son", "👦"}, {"nightingale", "🐦"}, {"spoon", "🥄"},
-        {"farmer", "🧑‍🌾"}, {"potato", "🥔"}, {"mirror", "🪞"}, {"eight", "8️⃣"}, {"pigeon", "🕊️"},
+        {"farmer", "🧑‍🌾"}, {"potato", "🥔"}, {"mirror", "🪞"}, {"eight", "8\u20E3"}, {"pigeon", "🕊️"},
         {"box", "📦"}, {"bowl", "🥣"}, {"snake", "🐍"}, {"watermelon", "🍉"}, {"school bag", "🎒"},
         {"tooth", "🦷"}, {"cap", "🧢"}, {"dad", "👨"}, {"door", "🚪"}, {"hen", "🐔"}, {"boat", "⛵"},
         {"rain", "🌧️"}, {"chair", "🪑"}, {"banana", "🍌"}, {"ear", "👂"}, {"mother", "👩"},
         {"grandmother", "👵"}, {"hand", "✋"}, {"bicycle", "🚲"}, {"cold", "🥶"}, {"milk", "🥛"},
         {"teacher", "🧑‍🏫"}, {"spectacles", "👓"}, {"eggs", "🥚"}, {"egg", "🥚"}, {"brick", "🧱"},
-        {"one", "1️⃣"}, {"heart", "❤️"}, {"whistle", "📯"}, {"jug", "🫖"}, {"day", "☀️"}, {"salt", "🧂"},
+        {"one", "1\u20E3"}, {"heart", "❤️"}, {"whistle", "📯"}, {"jug", "🫖"}, {"day", "☀️"}, {"salt", "🧂"},
         {"road", "🛣️"}, {"city", "🏙️"}, {"evening", "🌇"}, {"lentils", "🫘"}, {"air", "🌬️"},
         {"medicine", "💊"}, {"fire", "🔥"}, {"sky", "🌌"}, {"peach", "🍑"}, {"star", "⭐"},
         {"pillow", "🛏️"}, {"truck", "🚚"}, {"triangle", "🔺"}, {"purse", "👛"}, {"daughter", "👧"},
@@ -63,12 +65,15 @@ const std::map<std::string, std::string>& table() {
         {"needle", "🪡"}, {"thread", "🧵"}, {"bucket", "🪣"}, {"ladder", "🪜"}, {"axe", "🪓"},
         {"hammer", "🔨"}, {"wheel", "🛞"}, {"rocket", "🚀"}, {"bottle", "🍾"}, {"cup", "☕"},
         {"knife", "🔪"}, {"ice", "🧊"}, {"sweet", "🍬"}, {"sweets", "🍬"}, {"chocolate", "🍫"},
-        {"bird", "🐦"}, {"birds", "🐦"}, {"parrot's cage", "🦜"}, {"zero", "0️⃣"}, {"two", "2️⃣"},
-        {"three", "3️⃣"}, {"four", "4️⃣"}, {"five", "5️⃣"}, {"six", "6️⃣"}, {"seven", "7️⃣"},
-        {"nine", "9️⃣"}, {"ten", "🔟"}, {"thirsty crow", "🐦‍⬛"}, {"pot", "🏺"}, {"pebbles", "🪨"},
+        {"bird", "🐦"}, {"birds", "🐦"}, {"parrot's cage", "🦜"}, {"zero", "0\u20E3"}, {"two", "2\u20E3"},
+        {"three", "3\u20E3"}, {"four", "4\u20E3"}, {"five", "5\u20E3"}, {"six", "6\u20E3"}, {"seven", "7\u20E3"},
+        {"nine", "9\u20E3"}, {"ten", "🔟"}, {"thirsty crow", "🐦‍⬛"}, {"pot", "🏺"}, {"pebbles", "🪨"},
         {"stone", "🪨"}, {"fox", "🦊"}, {"wolf", "🐺"}, {"deer", "🦌"}, {"pig", "🐖"},
         {"donkey", "🫏"}, {"camel's hump", "🐫"}, {"chick", "🐤"}, {"cock", "🐓"}, {"rooster", "🐓"},
         {"kettle", "🫖"}, {"mat", "🧺"}, {"basket", "🧺"}, {"cart", "🛒"}, {"handcart", "🛒"},
+        // The colour words, as swatches ("orange" stays the fruit).
+        {"red", "🔴"}, {"green", "🟢"}, {"blue", "🔵"}, {"yellow", "🟡"}, {"black", "⚫"}, {"white", "⚪"},
+        {"pink", "🩷"}, {"brown", "🟤"}, {"purple", "🟣"},
     };
     return t;
 }
