@@ -10,8 +10,21 @@ std::string fontFor(const std::string& lang) {
     return "latin";
 }
 
-Json textSymbol(const std::string& text, const std::string& font, double size, const std::string& color,
+namespace {
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    return s;
+}
+
+}  // namespace
+
+Json textSymbol(const std::string& text0, const std::string& font, double size, const std::string& color,
                 double width, double height, const std::string& align, bool bold, bool multiline) {
+    // No font of the app has the arrow of a letter's short form ("ب → بـ"), so it would show as a
+    // box. A ">" stands in: right to left it is drawn mirrored, pointing from the letter to its
+    // short form.
+    const std::string text = font == "urdu" ? replaceAll(text0, "\u2192", ">") : text0;
     Json t = {{"kind", "text"}, {"text", text}, {"font", font}, {"size", size}, {"color", color},
               {"align", align}, {"width", width}, {"height", height}};
     if (bold) t["bold"] = true;
