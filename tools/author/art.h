@@ -18,6 +18,7 @@ Json op(A&&... a) {
 // Font role of a language code: "ur" -> "urdu", "hi" -> "hindi", anything else -> "latin".
 std::string fontFor(const std::string& lang);
 
+// A text symbol; `size` is made smaller where the text would not fit its box (text_fit.h).
 Json textSymbol(const std::string& text, const std::string& font, double size, const std::string& color,
                 double width, double height, const std::string& align = "center", bool bold = false,
                 bool multiline = false);

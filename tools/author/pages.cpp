@@ -60,7 +60,9 @@ std::string itemButton(LibraryModel& lib, const std::string& name, const Item& i
         Json kids = Json::array();
         double textTop = 6, textH = h - (caption ? 44 : 12);
         if (!emoji.empty()) {
-            const double e = std::min(h * 0.4, 76.0);
+            // Above the word (narrow cards) the picture is smaller, leaving the word room for its
+            // tall letters.
+            const double e = w >= 400 ? std::min(h * 0.4, 76.0) : std::min(h * 0.3, 60.0);
             if (w >= 400) {
                 kids.push_back(place(emojiPicture(emoji, e), 16, (h - e) / 2));
             } else {

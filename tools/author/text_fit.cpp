@@ -1,0 +1,63 @@
+#include "text_fit.h"
+
+#include <pango/pango.h>
+
+#include <backends/fonts.h>
+
+namespace author {
+
+namespace {
+
+rt::FontRole roleOf(const std::string& font) {
+    if (font == "urdu") return rt::FontRole::Urdu;
+    if (font == "hindi") return rt::FontRole::Hindi;
+    if (font == "emoji") return rt::FontRole::Emoji;
+    return rt::FontRole::Latin;
+}
+
+// Whether the text's ink stays in the box, placed as the renderer places it: across by the
+// logical extent and the alignment (a multiline text wraps at the box's width), down centred
+// by its ink.
+bool fits(PangoContext* ctx, const std::string& text, rt::FontRole role, double size, double w, double h,
+          const std::string& align, bool bold, bool multiline) {
+    PangoLayout* layout = pango_layout_new(ctx);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, backends::Fonts::family(role));
+    pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+    pango_font_description_set_weight(desc, bold && role == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD
+                                                                               : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_auto_dir(layout, TRUE);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    if (multiline) {
+        pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    g_object_unref(layout);
+    double x = 0;
+    if (!multiline) {
+        if (align == "center") x = (w - logical.width) / 2 - logical.x;
+        else if (align == "right") x = w - logical.width - logical.x;
+        else x = -logical.x;
+    }
+    const double slack = 1;  // anti-aliasing at the edge
+    return ink.height <= h + slack && x + ink.x >= -slack && x + ink.x + ink.width <= w + slack;
+}
+
+}  // namespace
+
+double fittedSize(const std::string& text, const std::string& font, double size, double width, double height,
+                  const std::string& align, bool bold, bool multiline) {
+    auto& fonts = backends::Fonts::shared();
+    if (!fonts.complete() || text.empty() || width <= 0 || height <= 0) return size;
+    static PangoContext* ctx = fonts.newContext();
+    const rt::FontRole role = roleOf(font);
+    double s = size;
+    while (s > size / 2 && !fits(ctx, text, role, s, width, height, align, bold, multiline)) s -= 1;
+    return s;
+}
+
+}  // namespace author
