@@ -40,9 +40,10 @@ std::pair<std::string, std::string> titleParts(const std::string& title) {
 // The title card at the top of a page (the bookmark controls stand to its right).
 void addHeader(Json& kids, const Page& p) {
     auto [ur, en] = titleParts(p.title);
+    // Dark ink on the orange card: white on it is too faint to read, the small line above all.
     kids.push_back(place(cardShape(560, 104, 30, "#FFB547"), 16, 10));
-    kids.push_back(place(textSymbol(ur, "urdu", 34, "#FFFFFF", 530, 62), 31, 10));
-    kids.push_back(place(textSymbol(en, "latin", 19, "#FFF6E5", 530, 26, "center", true), 31, 82));
+    kids.push_back(place(textSymbol(ur, "urdu", 34, kInk, 530, 72), 31, 12));
+    kids.push_back(place(textSymbol(en, "latin", 19, kInk, 530, 26, "center", true), 31, 84));
 }
 
 Json background(double height) {
@@ -399,7 +400,7 @@ void addChapterList(LibraryModel& lib, const Book& book) {
         Json head = place(cardShape(560, 104, 30, "#FFB547"), 16, 10);
         head["frames"] = frame;
         kids.push_back(head);
-        Json ht = place(textSymbol(heading[frame - 1], fontFor(lang), 44, "#FFFFFF", 530, 90, "center", lang != "ur"), 31, 16);
+        Json ht = place(textSymbol(heading[frame - 1], fontFor(lang), 44, kInk, 530, 90, "center", lang != "ur"), 31, 16);
         ht["frames"] = frame;
         kids.push_back(ht);
         Json buttons = Json::array();
