@@ -27,7 +27,7 @@ Json textSymbol(const std::string& text0, const std::string& font, double size, 
     // box. A ">" stands in: right to left it is drawn mirrored, pointing from the letter to its
     // short form.
     const std::string text = font == "urdu" ? replaceAll(text0, "\u2192", ">") : text0;
-    size = fittedSize(text, font, size, width, height, align, bold, multiline);
+    size = fittedSize(text, font, size, width, height, bold, multiline);
     Json t = {{"kind", "text"}, {"text", text}, {"font", font}, {"size", size}, {"color", color},
               {"align", align}, {"width", width}, {"height", height}};
     if (bold) t["bold"] = true;

@@ -15,11 +15,10 @@ rt::FontRole roleOf(const std::string& font) {
     return rt::FontRole::Latin;
 }
 
-// Whether the text's ink stays in the box, placed as the renderer places it: across by the
-// logical extent and the alignment (a multiline text wraps at the box's width), down centred
-// by its ink.
+// Whether the text's ink fits the box as the renderer lays it out (a multiline text wraps at the
+// box's width; the renderer centres a text down the box by its ink).
 bool fits(PangoContext* ctx, const std::string& text, rt::FontRole role, double size, double w, double h,
-          const std::string& align, bool bold, bool multiline) {
+          bool bold, bool multiline) {
     PangoLayout* layout = pango_layout_new(ctx);
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, backends::Fonts::family(role));
@@ -34,29 +33,27 @@ bool fits(PangoContext* ctx, const std::string& text, rt::FontRole role, double 
         pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
     g_object_unref(layout);
-    double x = 0;
-    if (!multiline) {
-        if (align == "center") x = (w - logical.width) / 2 - logical.x;
-        else if (align == "right") x = w - logical.width - logical.x;
-        else x = -logical.x;
-    }
+    // Only the ink's extent counts across, and only on one line (a wrapped text is as wide as its
+    // box at any size): a glyph standing a little past its advance at either end (the hook of a
+    // "J", the stroke of a Nastaliq gaf ending a right-aligned word) stands past it at any size,
+    // so a smaller size would not bring it in.
     const double slack = 1;  // anti-aliasing at the edge
-    return ink.height <= h + slack && x + ink.x >= -slack && x + ink.x + ink.width <= w + slack;
+    return ink.height <= h + slack && (multiline || ink.width <= w + slack);
 }
 
 }  // namespace
 
 double fittedSize(const std::string& text, const std::string& font, double size, double width, double height,
-                  const std::string& align, bool bold, bool multiline) {
+                  bool bold, bool multiline) {
     auto& fonts = backends::Fonts::shared();
     if (!fonts.complete() || text.empty() || width <= 0 || height <= 0) return size;
     static PangoContext* ctx = fonts.newContext();
     const rt::FontRole role = roleOf(font);
     double s = size;
-    while (s > size / 2 && !fits(ctx, text, role, s, width, height, align, bold, multiline)) s -= 1;
+    while (s > size / 2 && !fits(ctx, text, role, s, width, height, bold, multiline)) s -= 1;
     return s;
 }
 

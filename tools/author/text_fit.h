@@ -6,10 +6,11 @@
 
 namespace author {
 
-// The largest size, at most `size` and not below half of it, at which `text` in `font`
-// ("urdu", "latin", "hindi") drawn the way the renderer draws it stays inside width x height.
+// The largest size, at most `size` and not below half of it, at which the ink of `text` in
+// `font` ("urdu", "latin", "hindi"), laid out as the renderer lays it out, is no taller than
+// `height` and, on one line, no wider than `width`.
 // `size` itself when the app's fonts are not all installed (nothing can be measured).
 double fittedSize(const std::string& text, const std::string& font, double size, double width, double height,
-                  const std::string& align, bool bold, bool multiline);
+                  bool bold, bool multiline);
 
 }  // namespace author
