@@ -53,7 +53,7 @@ double fittedSize(const std::string& text, const std::string& font, double size,
     static PangoContext* ctx = fonts.newContext();
     const rt::FontRole role = roleOf(font);
     double s = size;
-    while (s > size / 2 && !fits(ctx, text, role, s, width, height, bold, multiline)) s -= 1;
+    while (s > size * 0.4 && !fits(ctx, text, role, s, width, height, bold, multiline)) s -= 1;
     return s;
 }
 

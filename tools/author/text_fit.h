@@ -6,7 +6,7 @@
 
 namespace author {
 
-// The largest size, at most `size` and not below half of it, at which the ink of `text` in
+// The largest size, at most `size` and not below 40 % of it, at which the ink of `text` in
 // `font` ("urdu", "latin", "hindi"), laid out as the renderer lays it out, is no taller than
 // `height` and, on one line, no wider than `width`.
 // `size` itself when the app's fonts are not all installed (nothing can be measured).
