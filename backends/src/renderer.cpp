@@ -305,9 +305,12 @@ void Renderer::Impl::drawText(cairo_t* cr, rt::TextField& t) {
     // Vertical centring by ink: Nastaliq's line box is far taller than its letters.
     double y = l.ink.height > 0 ? (f.height - l.ink.height) / 2.0 - l.ink.y : 0;
     cairo_save(cr);
-    // The text stays inside its box, so an overlong label cannot spill over its neighbours.
+    // The text stays about its box, so an overlong label cannot spill over its neighbours. The
+    // margin of a quarter of the size leaves whole the strokes that Nastaliq and italic letters
+    // reach past their advance (a gaf ending a centred word), which no smaller size brings in.
     if (f.width > 0 && f.height > 0) {
-        cairo_rectangle(cr, 0, 0, f.width, f.height);
+        const double margin = Renderer::kTextClipMargin * f.size;
+        cairo_rectangle(cr, -margin, -margin, f.width + 2 * margin, f.height + 2 * margin);
         cairo_clip(cr);
     }
     setSourceColor(cr, f.color, 1);

@@ -270,6 +270,34 @@ TEST_F(RenderTest, FocusChangeRedrawsThroughTheDirtyMark) {
     cairo_surface_destroy(surf);
 }
 
+TEST_F(RenderTest, StrokesALittlePastTheBoxAreDrawnWhole) {
+    // A centred Urdu word in a box 12 px narrower than its ink (as a Nastaliq gaf reaches past
+    // its advance): the pixels outside the box are drawn, none is cut.
+    auto t = std::make_shared<rt::TextField>();
+    rt::TextData f;
+    f.font = rt::FontRole::Urdu;
+    f.size = 80;
+    f.align = rt::TextAlign::Center;
+    f.width = 700;
+    f.height = 200;
+    t->setFormat(f);
+    t->setText("گنتی");
+    t->setPosition(25, 300);
+    stage().addChild(t);
+    Box wide;
+    const int whole = inkCount(*snap(), &wide);
+    ASSERT_GT(whole, 500);
+    const int inkWidth = wide.x1 - wide.x0 + 1;
+    f.width = inkWidth - 12;
+    ASSERT_LT(12, backends::Renderer::kTextClipMargin * f.size);
+    t->setFormat(f);
+    t->setPosition(200, 300);
+    Box narrow;
+    EXPECT_NEAR(inkCount(*snap(), &narrow), whole, whole / 50) << "only anti-aliasing differs";
+    EXPECT_TRUE(narrow.x0 < 200 || narrow.x1 >= 200 + f.width) << "the ink stands past the box";
+    EXPECT_GE(narrow.x1 - narrow.x0 + 1, inkWidth - 2) << "and is as wide as ever";
+}
+
 TEST_F(RenderTest, TextIsClippedToItsBox) {
     // Overlong labels in small boxes, between neighbours that must stay clean.
     struct Case { const char* text; rt::FontRole role; rt::TextAlign align; bool multiline; };
@@ -295,8 +323,10 @@ TEST_F(RenderTest, TextIsClippedToItsBox) {
         t->setPosition(200, 300);
         stage().addChild(t);
         auto bmp = snap();
-        int inside = inkCount(*bmp, 200, 300, 200, 40);
-        EXPECT_GT(inside, 200) << "the part inside the box is drawn";
-        EXPECT_EQ(inkCount(*bmp), inside) << "nothing outside the box";
+        const int m = static_cast<int>(backends::Renderer::kTextClipMargin * f.size);
+        int inside = inkCount(*bmp, 200 - m, 300 - m, 200 + 2 * m, 40 + 2 * m);
+        EXPECT_GT(inkCount(*bmp, 200, 300, 200, 40), 200) << "the part inside the box is drawn";
+        EXPECT_EQ(inkCount(*bmp), inside) << "nothing beyond the box's margin";
+        EXPECT_LT(inkCount(*bmp, 200 + 200 + m, 0, 750, 1334) + inkCount(*bmp, 0, 0, 200 - m, 1334), 1);
     }
 }

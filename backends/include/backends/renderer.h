@@ -16,6 +16,8 @@ namespace backends {
 class Renderer {
 public:
     enum class Quality { Screen, Best };
+    // A text field's drawing is clipped to its box grown by this share of its size on each side.
+    static constexpr double kTextClipMargin = 0.25;
     explicit Renderer(Quality q = Quality::Screen);
     ~Renderer();
     Renderer(const Renderer&) = delete;
