@@ -32,6 +32,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registry.add<CloseClip>("CloseClip");
     registry.add<SelfSettingLabel>("KHADAJ_TXT");
     registry.add<SelfSettingLabel>("bookmarkTopBorder");
+    registry.add<SelfSettingLabel>("CardCaptionLabel");  // the about screen's and the last page's tiles
     registry.add<HiddenInUrdu>("aaaam_txt");
     // About screen.
     registry.add<HelpButton>("mcHelp_1554");

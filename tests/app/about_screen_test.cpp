@@ -1,6 +1,9 @@
 // The about screen behind the help button: opened once, closed by its background, opened again.
 #include "app_fixture.h"
 
+#include <functional>
+
+#include "book/self_setting_label.h"
 #include "ui/credits_screen.h"
 #include "ui/help_button.h"
 
@@ -102,6 +105,33 @@ TEST_F(AboutScreenTest, TheHeadingShowsTheLanguageOfTheTitleScreen) {
     h->advanceMs(300);
     ASSERT_TRUE(Tarvel::creditWindow);
     EXPECT_EQ(dynamic_cast<rt::Clip&>(*Tarvel::creditWindow->getChildByName("mcHead")).currentFrameLabel(), "en");
+}
+
+TEST_F(AboutScreenTest, EveryTileIsCaptionedInTheLabelLanguage) {
+    for (const char* lang : {"hi", "ur", "en"}) {
+        SCOPED_TRACE(lang);
+        h->tap("btnBack");
+        h->advanceMs(100);
+        h->tap(std::string("mcLang.") + (lang == std::string("hi") ? "btnHindi" : lang == std::string("ur") ? "btnUrdu" : "btnEnglish"));
+        openBook();
+        h->tap("mcSelectionForChildren.closeBtn");
+        tapHelp();
+        h->advanceMs(300);
+        ASSERT_TRUE(Tarvel::creditWindow);
+        int captions = 0;
+        std::function<void(rt::DisplayObject&)> walk = [&](rt::DisplayObject& o) {
+            if (dynamic_cast<SelfSettingLabel*>(&o)) {
+                ++captions;
+                EXPECT_EQ(dynamic_cast<rt::Clip&>(o).currentFrameLabel(), lang) << o.name();
+            }
+            if (auto* c = dynamic_cast<rt::Container*>(&o))
+                for (auto& child : c->children()) walk(*child);
+        };
+        walk(*Tarvel::creditWindow);
+        EXPECT_GE(captions, 6) << "each of the six tiles";
+        Tarvel::creditWindow->closeHandler();
+        h->advanceMs(1000);
+    }
 }
 
 }  // namespace

@@ -23,21 +23,28 @@ PadSpec padFrom(const Json& s, const std::string& fillKey = "fill") {
 
 bool isButtonKind(const std::string& k) { return k == "iconButton" || k == "textButton" || k == "cardButton"; }
 
-// The art of a card button: emoji above a caption.
-Json cardArt(const Json& s, const std::string& fill) {
+}  // namespace
+
+// The art of a card button: emoji above a caption. A caption named by "ui" is an interface
+// label that shows itself in the label language; one given as "text" stays as written.
+Json ScreenExpander::cardArt(const Json& s, const std::string& fill, const std::string& where) {
     Json kids = Json::array();
     double w = s.value("w", 280.0), h = s.value("h", 180.0);
     kids.push_back(place(emojiPicture(s.at("emoji").get<std::string>(), h * 0.45), (w - h * 0.45) / 2, h * 0.1));
-    kids.push_back(place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")), h * 0.17,
-                                    "#FFFFFF", w - 20, h * 0.3, "center", true),
-                         10, h * 0.62));
+    if (s.contains("ui")) {
+        Json label = {{"ui", s["ui"]}, {"size", h * 0.17 / 0.85}, {"color", "#FFFFFF"}, {"width", w - 20},
+                      {"height", h * 0.3}, {"class", kSelfSettingCaption}};
+        kids.push_back(place(labelClip(label, where), 10, h * 0.62));
+    } else {
+        kids.push_back(place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")), h * 0.17,
+                                        "#FFFFFF", w - 20, h * 0.3, "center", true),
+                             10, h * 0.62));
+    }
     PadSpec p = padFrom(s);
     p.fill = fill;
     p.r = s.value("r", 36.0);
     return padClip(p, kids);
 }
-
-}  // namespace
 
 void ScreenExpander::addFile(const std::string& path) {
     Json file = readJson(path);
@@ -124,7 +131,7 @@ Json ScreenExpander::expand(Json s, const std::string& name, const std::string& 
         out = padClip(padFrom(s), kids);
         if (s.contains("frames")) out["frames"] = s["frames"];
     } else if (kind == "cardButtonArt") {
-        out = cardArt(s, s.value("fill", std::string("#5B8DEF")));
+        out = cardArt(s, s.value("fill", std::string("#5B8DEF")), where);
     } else if (kind == "swatch") {
         const std::string c = s.at("color").get<std::string>();
         out = {{"kind", "clip"},
@@ -152,8 +159,8 @@ Json ScreenExpander::expand(Json s, const std::string& name, const std::string& 
             up = padClip(padFrom(s), text);
             down = padClip(padFrom(s, s.contains("down") ? "down" : "fill"), text);
         } else {
-            up = cardArt(s, s.value("fill", std::string("#5B8DEF")));
-            down = cardArt(s, s.value("down", s.value("fill", std::string("#5B8DEF"))));
+            up = cardArt(s, s.value("fill", std::string("#5B8DEF")), where);
+            down = cardArt(s, s.value("down", s.value("fill", std::string("#5B8DEF"))), where);
         }
         addButton(lib_, name, up, down, s.value("w", 100.0), s.value("h", 100.0), s.value("class", std::string()));
         return name;

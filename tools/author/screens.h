@@ -13,6 +13,9 @@
 
 namespace author {
 
+// The linkage of a card caption that takes the label language by itself.
+inline constexpr const char* kSelfSettingCaption = "CardCaptionLabel";
+
 class ScreenExpander {
 public:
     ScreenExpander(LibraryModel& lib, const Style& style, const Json& uiLabels)
@@ -28,6 +31,7 @@ private:
     Json expand(Json s, const std::string& name, const std::string& where);
     Json expandChildren(Json children, const std::string& where);
     Json labelClip(const Json& s, const std::string& where);
+    Json cardArt(const Json& s, const std::string& fill, const std::string& where);
 
     LibraryModel& lib_;
     const Style& style_;
