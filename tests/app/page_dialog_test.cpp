@@ -13,16 +13,22 @@ struct TypedCase {
 };
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
-class PageDialogTest : public AppTest, public ::testing::WithParamInterface<TypedCase> {};
+// Launches and opens the page-number dialog over the chapter list, as a parent would.
+class PageDialogFixture : public AppTest {
+protected:
+    void openTheDialog() {
+        launch();
+        openBookAtChapterList();
+        ASSERT_TRUE(h->tap("btnPage"));
+        h->advanceMs(150);
+    }
+};
+
+class PageDialogTest : public PageDialogFixture, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(PageDialogTest, OpensOnlyPagesOneTo173) {
     const auto& c = GetParam();
-    launch();
-    openBook();
-    h->tap("mcSelectionForChildren.mcSelection2");
-    h->advanceMs(100);
-    ASSERT_TRUE(h->tap("btnPage"));
-    h->advanceMs(150);
+    openTheDialog();
     ASSERT_TRUE(shown("mcPageDialog"));
     EXPECT_EQ(dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtMax")).text(), "173");
 
@@ -62,15 +68,10 @@ TEST(PageNumberParsing, AVeryLongNumberNeverOverflows) {
     EXPECT_EQ(PageDialog::parsePage("", 173), 0);
 }
 
-class PageDialogLongInputTest : public AppTest {};
+class PageDialogLongInputTest : public PageDialogFixture {};
 
 TEST_F(PageDialogLongInputTest, AVeryLongNumberOpensNothing) {
-    launch();
-    openBook();
-    h->tap("mcSelectionForChildren.mcSelection2");
-    h->advanceMs(100);
-    h->tap("btnPage");
-    h->advanceMs(150);
+    openTheDialog();
     auto& field = dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage"));
     field.setText("99999999999999999999999999999999");  // longer than any field limit
     h->tap("mcPageDialog.btnGo");
@@ -81,12 +82,7 @@ TEST_F(PageDialogLongInputTest, AVeryLongNumberOpensNothing) {
 }
 
 TEST_F(PageDialogLongInputTest, AVeryLongTypedNumberOpensNothingByEnter) {
-    launch();
-    openBook();
-    h->tap("mcSelectionForChildren.mcSelection2");
-    h->advanceMs(100);
-    h->tap("btnPage");
-    h->advanceMs(150);
+    openTheDialog();
     ASSERT_TRUE(h->tap("mcPageDialog.txtPage"));
     const std::string typed = "1730000000000000000000000000000000000001";
     h->typeText(typed);
@@ -99,17 +95,12 @@ TEST_F(PageDialogLongInputTest, AVeryLongTypedNumberOpensNothingByEnter) {
     EXPECT_TRUE(shown("mcPageDialog"));
 }
 
-// The field keeps the keyboard after the dialog has hidden itself; Enter then opens nothing,
-// also with book navigation off, since only the shown dialog opens pages.
-class PageDialogKeyboardTest : public AppTest {};
+// Only the shown dialog opens pages: once it has hidden itself, Enter opens nothing, also with
+// book navigation off.
+class PageDialogKeyboardTest : public PageDialogFixture {};
 
 TEST_F(PageDialogKeyboardTest, EnterWhileTheDialogIsHiddenOpensNothing) {
-    launch();
-    openBook();
-    h->tap("mcSelectionForChildren.mcSelection2");
-    h->advanceMs(100);
-    h->tap("btnPage");
-    h->advanceMs(150);
+    openTheDialog();
     ASSERT_TRUE(h->tap("mcPageDialog.txtPage"));
     h->typeText("4");
     h->key(13);
@@ -140,10 +131,7 @@ TEST_F(PageDialogKeyboardTest, EnterWhileTheDialogIsHiddenOpensNothing) {
 }
 
 TEST_F(PageDialogKeyboardTest, TheShownDialogTakesTheKeyboardAtOnce) {
-    launch();
-    openBookAtChapterList();
-    ASSERT_TRUE(h->tap("btnPage"));
-    h->advanceMs(150);
+    openTheDialog();
     h->typeText("42");
     EXPECT_EQ(dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage")).text(), "42") << "no tap on the field first";
     h->key(13);
