@@ -60,4 +60,22 @@ const char* Fonts::family(rt::FontRole role) {
     return "Noto Sans";
 }
 
+PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole role, double pixelSize,
+                        bool bold) {
+    PangoLayout* layout = pango_layout_new(ctx);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, Fonts::family(role));
+    pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    // Only Noto Sans has a bold file in the font set; the others stay regular.
+    pango_font_description_set_weight(desc, bold && role == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD
+                                                                               : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    // Each paragraph takes its direction from its first strong letter, so Urdu with digits
+    // reads right to left.
+    pango_layout_set_auto_dir(layout, TRUE);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    return layout;
+}
+
 }  // namespace backends

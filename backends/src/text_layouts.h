@@ -35,8 +35,5 @@ private:
     std::unordered_map<const void*, Entry> map_;
 };
 
-// A layout of `text` in the font of `role` at `pixelSize`, on the shared font map.
-PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole role, double pixelSize,
-                        bool bold);
 
 }  // namespace backends

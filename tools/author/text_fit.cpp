@@ -19,16 +19,7 @@ rt::FontRole roleOf(const std::string& font) {
 // box's width; the renderer centres a text down the box by its ink).
 bool fits(PangoContext* ctx, const std::string& text, rt::FontRole role, double size, double w, double h,
           bool bold, bool multiline) {
-    PangoLayout* layout = pango_layout_new(ctx);
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, backends::Fonts::family(role));
-    pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
-    pango_font_description_set_weight(desc, bold && role == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD
-                                                                               : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_auto_dir(layout, TRUE);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    PangoLayout* layout = backends::makeLayout(ctx, text, role, size, bold);
     if (multiline) {
         pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
