@@ -85,6 +85,12 @@ public:
     }
     size_t pendingDelays() const { return schedule_.pendingDelays(); }
 
+    // Runs `fn` once the current tick's timelines, first frames and enter-frame events are
+    // done (outside a tick: at the end of the next one), ordered by the caller's depth in the
+    // display tree, nearest the stage first, then in queue order. Dropped when the caller is
+    // gone or off the stage by then. See docs/runtime.md.
+    void atEndOfTick(DisplayObject& caller, std::function<void()> fn) { frameTick_.atEnd(caller, std::move(fn)); }
+
     // --- input (stage coordinates) ---
     void setInputMode(InputMode m) { input_->setMode(m); }
     InputMode inputMode() const { return input_->mode(); }
