@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "lessons/tap_to_play_page.h"
+#include "shell/constants.h"
 
 namespace app::lessons {
 
 class RandomTilesPage : public TapToPlayPage {
 public:
-    static constexpr int LETTERS = 37;
+    static constexpr int LETTERS = Constants::LETTERS;
 
     explicit RandomTilesPage(const rt::SymbolInit& init);
 

@@ -12,6 +12,7 @@
 #include "rt/library.h"
 #include "rt/services.h"
 #include "rt/stage.h"
+#include "rt/stage_size.h"
 #include "rt/store.h"
 #include "rt/tween.h"
 
@@ -21,8 +22,6 @@ class KineticScroller;
 
 inline constexpr int FRAME_RATE = 24;
 inline constexpr double FRAME_MS = 1000.0 / FRAME_RATE;
-inline constexpr double STAGE_WIDTH = 750;
-inline constexpr double STAGE_HEIGHT = 1334;
 
 struct RuntimeConfig {
     std::shared_ptr<Library> library;
