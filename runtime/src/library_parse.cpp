@@ -1,6 +1,7 @@
 // The library file's reader. Every fault names its place, for example
 // `library.json: symbols[3] "Foo": children[2]: unknown symbol "Bar"`.
 #include "library_parse.h"
+#include "json_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,11 +90,24 @@ class Reader {
 public:
     explicit Reader(std::string origin) : origin_(std::move(origin)) {}
 
+    // Whatever goes wrong below, the caller gets a LibraryError naming the file.
     ParsedLibrary read(const std::string& text) {
+        try {
+            return readChecked(text);
+        } catch (const LibraryError&) {
+            throw;
+        } catch (const std::exception& e) {
+            fail(origin_, std::string("cannot be read: ") + e.what());
+        }
+    }
+
+private:
+    ParsedLibrary readChecked(const std::string& text) {
+        if (auto fault = findJsonLimitFault(text, kMaxJsonDepth)) fail(origin_ + ": " + fault->where(), fault->what);
         json root;
         try {
             root = json::parse(text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
             fail(origin_, std::string("not valid JSON: ") + e.what());
         }
         object(root, origin_);
@@ -137,7 +151,11 @@ public:
         return std::move(out_);
     }
 
-private:
+    // Reading recurses once per level of an inline symbol, and printing a value in a message
+    // once per level of JSON: both are bounded far above what an authored library holds.
+    static constexpr int kMaxJsonDepth = 256;
+    static constexpr int kMaxSymbolDepth = 32;
+
     // The numbers the library states for the layers that read it to agree with. The runtime
     // holds the stage size; a library drawn for another stage is refused.
     void readFacts(const json& root) {
@@ -204,6 +222,10 @@ private:
     }
 
     void readSymbol(const json& j, const std::string& name, const std::string& place) {
+        if (symbolDepth_ == kMaxSymbolDepth)
+            fail(place, "inline symbols nested deeper than " + std::to_string(kMaxSymbolDepth) + " levels");
+        ++symbolDepth_;
+        struct Leave { int& depth; ~Leave() { --depth; } } leave{symbolDepth_};
         Symbol s;
         s.name = name;
         auto kind = j.find("kind");
@@ -459,6 +481,7 @@ private:
     std::string origin_;
     ParsedLibrary out_;
     std::vector<Ref> refs_;
+    int symbolDepth_ = 0;
 };
 
 }  // namespace
