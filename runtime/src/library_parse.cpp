@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 #include <nlohmann/json.hpp>
+
+#include "rt/stage_size.h"
 
 namespace rt::detail {
 
@@ -64,6 +67,13 @@ uint32_t color(const json& v, const std::string& place) {
     return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
 }
 
+// 750, 1000.5: a number as a person writes it.
+std::string shortNumber(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+
 const json& object(const json& v, const std::string& place) {
     if (!v.is_object()) fail(place, std::string("expected an object, got ") + typeName(v));
     return v;
@@ -105,6 +115,7 @@ private:
         if (format != "tovrika-library") fail(at(origin_, "format"), "expected \"tovrika-library\", got \"" + format + "\"");
         if (root.contains("version") && integer(root, "version", origin_, 1) != 1)
             fail(at(origin_, "version"), "unsupported version " + root["version"].dump());
+        readFacts(root);
         if (const json* syms = array(root, "symbols", origin_)) {
             for (size_t i = 0; i < syms->size(); ++i) {
                 const json& s = (*syms)[i];
@@ -144,6 +155,25 @@ private:
     // once per level of JSON: both are bounded far above what an authored library holds.
     static constexpr int kMaxJsonDepth = 256;
     static constexpr int kMaxSymbolDepth = 32;
+
+    // The numbers the library states for the layers that read it to agree with. The runtime
+    // holds the stage size; a library drawn for another stage is refused.
+    void readFacts(const json& root) {
+        auto it = root.find("facts");
+        if (it == root.end()) return;
+        const std::string place = at(origin_, "facts");
+        for (const auto& [name, v] : object(*it, place).items()) {
+            if (!v.is_number()) fail(at(place, name), std::string("expected a number, got ") + typeName(v));
+            out_.facts[name] = v.get<double>();
+        }
+        const std::pair<const char*, double> stage[] = {{"stageWidth", STAGE_WIDTH}, {"stageHeight", STAGE_HEIGHT}};
+        for (const auto& [name, mine] : stage) {
+            auto f = out_.facts.find(name);
+            if (f != out_.facts.end() && f->second != mine)
+                fail(at(place, name), "the library is drawn for " + shortNumber(f->second) + ", the runtime's stage has " +
+                                          shortNumber(mine) + "; author the library from the same checkout as the runtime");
+        }
+    }
 
     // A reference from one symbol (a placement or a button state) to another.
     struct Ref { std::string place, from, name; };

@@ -118,6 +118,10 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"format":"other"})", "format: expected \"tovrika-library\""},
         {R"({"symbols":[}])", "test.json: not valid JSON"},
         {R"([1,2])", "test.json: expected an object"},
+        {R"({"facts":[750]})", "test.json: facts: expected an object"},
+        {R"({"facts":{"letters":"37"}})", "facts: letters: expected a number"},
+        {R"({"facts":{"stageWidth":800}})", "facts: stageWidth: the library is drawn for 800, the runtime's stage has 750"},
+        {R"({"facts":{"stageWidth":750,"stageHeight":1000}})", "facts: stageHeight: the library is drawn for 1000"},
     };
     for (auto& c : cases) {
         try {
@@ -128,6 +132,13 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
                 << "message: " << e.what() << "\nwanted: " << c.place;
         }
     }
+}
+
+TEST(LibraryLoad, StatesItsFactsForTheLayersThatReadIt) {
+    auto lib = Library::parse(R"({"facts":{"stageWidth":750,"stageHeight":1334,"letters":37}})", "test.json", "");
+    ASSERT_NE(lib->fact("letters"), nullptr);
+    EXPECT_EQ(*lib->fact("letters"), 37);
+    EXPECT_EQ(lib->fact("pageViewHeight"), nullptr);
 }
 
 namespace {
