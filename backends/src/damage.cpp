@@ -213,6 +213,17 @@ bool DamageTracker::outside(const rt::DisplayObject& o, const cairo_region_t* ar
     return cairo_region_contains_rectangle(area, &r) == CAIRO_REGION_OVERLAP_OUT;
 }
 
+bool DamageTracker::drawnArea(const rt::DisplayObject& o, const cairo_matrix_t& device, cairo_rectangle_int_t& area) const {
+    auto it = records_.find(&o);
+    if (it == records_.end()) return false;
+    const Record& rec = it->second;
+    if (rec.treeRevision != o.treeRevision() || !same(rec.device, device) ||
+        rec.owner.lock().get() != static_cast<const rt::Object*>(&o))
+        return false;
+    area = rec.box.empty() ? cairo_rectangle_int_t{0, 0, 0, 0} : pixels(rec.box);
+    return true;
+}
+
 void DamageTracker::prune() {
     for (auto it = records_.begin(); it != records_.end();)
         it = it->second.owner.expired() ? records_.erase(it) : std::next(it);

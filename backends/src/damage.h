@@ -42,6 +42,9 @@ public:
     cairo_region_t* region() { return region_; }
     // Whether the object, as the last walk found it, draws nothing inside `area`.
     bool outside(const rt::DisplayObject& o, const cairo_region_t* area) const;
+    // The device pixels the object draws into, as the last walk found it placed by `device`;
+    // false when the walk did not see it so.
+    bool drawnArea(const rt::DisplayObject& o, const cairo_matrix_t& device, cairo_rectangle_int_t& area) const;
     // Forgets objects that are gone.
     void prune();
 

@@ -135,6 +135,7 @@ struct Renderer::Impl {
     // While drawing changes onto the window's surface: the damaged area; objects wholly outside
     // it are skipped. Off while drawing into any other surface (shadow content, masks).
     const cairo_region_t* cull = nullptr;
+    bool tracked = false;  // the damage tracker's areas hold for this drawing
     Surface scratch;  // where damaged areas are drawn before they are copied to the window's surface
 
     explicit Impl(Quality q) : quality(q), damage([this](rt::TextField& t) { return textArea(t); },
@@ -167,6 +168,11 @@ struct Renderer::Impl {
     rt::Rect textArea(rt::TextField& t);
     void textOrigin(const rt::TextData& f, const TextLayout& l, double& x, double& y) const;
     cairo_pattern_t* maskPattern(cairo_t* cr, rt::DisplayObject& mask);
+    void placeMask(cairo_t* cr, rt::DisplayObject& mask, const cairo_matrix_t& parentSpace) const;
+    // Clips to the mask and returns true when the mask is one opaque filled rectangle.
+    bool clipToRectMask(cairo_t* cr, rt::DisplayObject& mask, const cairo_matrix_t& parentSpace);
+    // Clips to the device area the object was found to draw into, when that is known.
+    void clipToDrawnArea(cairo_t* cr, rt::DisplayObject& o);
 };
 
 void Renderer::Impl::drawObject(cairo_t* cr, rt::DisplayObject& o, bool asMask) {
@@ -180,22 +186,24 @@ void Renderer::Impl::drawObject(cairo_t* cr, rt::DisplayObject& o, bool asMask) 
     applyMatrix(cr, o.localMatrix());
 
     const auto& mask = o.mask();
-    bool group = !asMask && (o.alpha() < 1 || (mask && mask.get() != &o));
-    if (group) cairo_push_group(cr);
+    bool masked = !asMask && mask && mask.get() != &o;
+    // A mask that is one filled rectangle is a clip: no group to draw into and mask.
+    if (masked && clipToRectMask(cr, *mask, parentSpace)) masked = false;
+    bool group = !asMask && (o.alpha() < 1 || masked);
+    if (group) {
+        // The group surface need only hold what the object draws.
+        clipToDrawnArea(cr, o);
+        cairo_push_group(cr);
+    }
     if (!asMask)
         for (const auto& f : o.filters()) drawShadow(cr, o, f);
     drawContent(cr, o);
     if (group) {
         cairo_pattern_t* content = cairo_pop_group(cr);
         cairo_pattern_t* maskPat = nullptr;
-        if (mask && mask.get() != &o) {
+        if (masked) {
             cairo_save(cr);
-            if (mask->parent()) {
-                cairo_set_matrix(cr, &stageSpace);
-                applyMatrix(cr, mask->parent()->globalMatrix());
-            } else {
-                cairo_set_matrix(cr, &parentSpace);  // a mask held only here sits beside the object
-            }
+            placeMask(cr, *mask, parentSpace);
             maskPat = maskPattern(cr, *mask);
             cairo_restore(cr);
             // The mask was drawn in device space; read it there under the masked object's own
@@ -219,6 +227,58 @@ void Renderer::Impl::drawObject(cairo_t* cr, rt::DisplayObject& o, bool asMask) 
         cairo_pattern_destroy(content);
     }
     cairo_restore(cr);
+}
+
+// The matrix that places a mask: where the tree puts it, or beside the object that holds it.
+void Renderer::Impl::placeMask(cairo_t* cr, rt::DisplayObject& mask, const cairo_matrix_t& parentSpace) const {
+    if (mask.parent()) {
+        cairo_set_matrix(cr, &stageSpace);
+        applyMatrix(cr, mask.parent()->globalMatrix());
+    } else {
+        cairo_set_matrix(cr, &parentSpace);
+    }
+}
+
+bool Renderer::Impl::clipToRectMask(cairo_t* cr, rt::DisplayObject& mask, const cairo_matrix_t& parentSpace) {
+    auto* shape = dynamic_cast<rt::Shape*>(&mask);
+    if (!shape) return false;
+    using Op = rt::GraphicsCommand::Op;
+    const rt::GraphicsCommand* rect = nullptr;
+    bool filling = false, opaque = false, lineOn = false;
+    for (const auto& c : shape->graphics().commands()) {
+        switch (c.op) {
+            case Op::BeginFill: filling = true; opaque = c.alpha >= 1; break;
+            case Op::EndFill: filling = false; break;
+            case Op::LineStyle: lineOn = !(c.a == 0 && c.alpha == 0); break;
+            case Op::MoveTo: break;
+            case Op::Rect:
+                if (rect || !filling || !opaque || lineOn) return false;
+                rect = &c;
+                break;
+            default: return false;
+        }
+    }
+    if (!rect) return false;
+    cairo_matrix_t here;
+    cairo_get_matrix(cr, &here);
+    placeMask(cr, mask, parentSpace);
+    applyMatrix(cr, mask.localMatrix());
+    cairo_rectangle(cr, rect->a, rect->b, rect->c, rect->d);
+    cairo_set_matrix(cr, &here);
+    cairo_clip(cr);
+    return true;
+}
+
+void Renderer::Impl::clipToDrawnArea(cairo_t* cr, rt::DisplayObject& o) {
+    if (!tracked) return;
+    cairo_matrix_t here;
+    cairo_get_matrix(cr, &here);
+    cairo_rectangle_int_t r;
+    if (!damage.drawnArea(o, here, r)) return;
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_set_matrix(cr, &here);
+    cairo_clip(cr);
 }
 
 cairo_pattern_t* Renderer::Impl::maskPattern(cairo_t* cr, rt::DisplayObject& mask) {
@@ -571,7 +631,9 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
     if (full) {
         cairo_save(cr);
         m.drawGround(cr, all, device, stage, surround);
+        m.tracked = true;
         draw(cr, stage);
+        m.tracked = false;
         cairo_restore(cr);
         return {ext.x, ext.y, ext.width, ext.height};
     }
@@ -589,7 +651,9 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
         cairo_t* c2 = cairo_create(m.scratch.s);
         m.drawGround(c2, drawn, device, stage, surround);
         m.cull = cull;
+        m.tracked = true;
         draw(c2, stage);
+        m.tracked = false;
         m.cull = nullptr;
         cairo_destroy(c2);
         cairo_region_destroy(cull);
