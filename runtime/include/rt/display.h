@@ -109,6 +109,9 @@ public:
     void invalidate();
     // Revision of this object's own look (not its transform); renderers cache by it.
     uint64_t revision() const { return revision_; }
+    // Moves on every change of the object (its transform included) or of anything below it,
+    // so a renderer can skip a subtree whose revision it has already drawn.
+    uint64_t treeRevision() const { return treeRevision_; }
 
 protected:
     friend class Container;
@@ -139,6 +142,7 @@ private:
     int maskUsers_ = 0;
     std::vector<Filter> filters_;
     uint64_t revision_ = 1;
+    uint64_t treeRevision_ = 1;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
