@@ -141,7 +141,8 @@ double addButtonGrid(const Pages& P, const std::string& owner, const std::vector
     return bottom;
 }
 
-// A pill-shaped icon button of a layout entry (x, y, w, h, icon, fill, down), placed as `name`.
+// A pill-shaped button of a layout entry (x, y, w, h, fill, down; an icon and "shadow": false
+// where given), placed as `name`.
 Json stepButton(const Pages& P, const std::string& owner, const LayoutNode& buttons, const std::string& name, double y) {
     const LayoutNode b = buttons[name];
     PadSpec p;
@@ -149,7 +150,8 @@ Json stepButton(const Pages& P, const std::string& owner, const LayoutNode& butt
     p.h = b.num("h");
     p.r = p.h / 2;
     p.fill = b.str("fill");
-    p.icon = b.str("icon");
+    if (b.has("icon")) p.icon = b.str("icon");
+    if (b.has("shadow")) p.shadow = b.json()["shadow"].get<bool>();
     PadSpec d = p;
     d.fill = b.str("down");
     addButton(P.lib, owner + "." + name, padClip(p), padClip(d), p.w, p.h);
@@ -413,9 +415,9 @@ void addWritingPage(const Pages& P, const Page& p, const std::string& tableStrip
         kids.push_back(place(filledRect(mask.str("fill"), 1, mask.num("w"), bh + mask.num("extraH")), mask.num("x"),
                              mask.num("y"), "mcMaskTop"));
         PadSpec pp = arrows.pad();
-        pp.icon = "icon_prev";
+        pp.icon = arrows.str("prevIcon");
         kids.push_back(place(padClip(pp), arrows.num("prevX"), arrows.num("y"), "btnPrev"));
-        pp.icon = "icon_next";
+        pp.icon = arrows.str("nextIcon");
         kids.push_back(place(padClip(pp), arrows.num("nextX"), arrows.num("y"), "btnNext"));
     } else {
         kids.push_back(place(strip, S.num("x"), S.num("y"), "topScroller"));
