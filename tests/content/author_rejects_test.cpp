@@ -141,6 +141,22 @@ const std::vector<Case>& cases() {
              writeJson(a / "layout" / "pages.json", l);
          },
          "pages.json.header.title: no \"size\""},
+        // The loop label as it was drawn once: 20 px of Nastaliq in a 64 px box.
+        {"TextTooSmallToRead", "a text smaller than a child can read",
+         [](const fs::path& a) {
+             Json s = readJson(a / "screens" / "book_controls.json");
+             for (auto& sym : s["symbols"])
+                 if (sym["name"] == "lblLoop") sym["size"] = 20, sym["width"] = 64;
+             writeJson(a / "screens" / "book_controls.json", s);
+         },
+         "symbol \"lblLoop\": children[0]: Urdu text \"دہرائیں\" is 20 px, below the 28 px a child can read"},
+        {"FittedBelowTheSmallestSize", "a text its box makes smaller than a child can read",
+         [](const fs::path& a) {
+             Json l = readJson(a / "layout" / "pages.json");
+             l["header"]["subtitle"]["h"] = 16;
+             writeJson(a / "layout" / "pages.json", l);
+         },
+         "symbol \"tap_p004\": children[3]: Latin text \"letters with pictures\" is 16 px, below the 18 px"},
     };
     return all;
 }
