@@ -85,6 +85,7 @@ int run(const fs::path& assets, const fs::path& out) {
                                 ? readJson((assets / "book" / "narration_exceptions.json").string()) : Json::object();
     checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()),
                  static_cast<int>(style.fact("letters")), report);
+    checkTextSizes(lib, style, report);
 
     for (const auto& n : report.notes) std::cerr << "author: " << n << "\n";
     if (!report.errors.empty()) {
