@@ -628,6 +628,11 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
     if (cairo_region_is_empty(region)) return {};
     cairo_rectangle_int_t ext;
     cairo_region_get_extents(region, &ext);
+    // Most of the picture changed (a new page): drawing it all costs less than clipping to it.
+    if (area(ext) > 0.5 * area(all)) {
+        full = true;
+        ext = all;
+    }
     if (full) {
         cairo_save(cr);
         m.drawGround(cr, all, device, stage, surround);
