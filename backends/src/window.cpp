@@ -30,6 +30,7 @@ struct DesktopWindow::Impl {
     bool quit = false;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
+    int draws = 0;  // frames drawn so far
 
     explicit Impl(rt::Runtime& r) : rt(r) {}
     ~Impl() {
@@ -91,6 +92,7 @@ struct DesktopWindow::Impl {
         SDL_RenderClear(sdl);
         SDL_RenderCopy(sdl, texture, nullptr, nullptr);
         SDL_RenderPresent(sdl);
+        ++draws;
     }
 
     // Window coordinates (points) to stage coordinates, through the drawable's pixels.
@@ -193,6 +195,7 @@ int DesktopWindow::run(const LoopOptions& o) {
             return ok ? 0 : 1;
         }
         if (o.quitAfterMs >= 0 && t >= o.quitAfterMs) break;
+        if (o.quitAfterDraws >= 0 && w.draws >= o.quitAfterDraws) break;
         // Sleep until the next delay or tick, an option's deadline, or the next event.
         double due = w.rt.nextDue();
         if (o.screenshotAfterMs >= 0) due = std::min(due, o.screenshotAfterMs);

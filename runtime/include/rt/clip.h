@@ -61,10 +61,13 @@ public:
     uint64_t frameEntries() const { return entries_; }
 
 protected:
+    void onAddedToStage() override;      // readies the sounds its frames carry
     void onRemovedFromStage() override;  // stops the sounds its frames started
 
 private:
-    void enterFrame(int frame);       // placements, sounds, script, first frames of new children
+    // Every frame entry, the first included: placements, sounds, script, first frames of the
+    // children it created.
+    void enterFrame(int frame);
     void applyPlacements(int frame, std::vector<std::weak_ptr<DisplayObject>>& created);
     void startFrameSounds(int frame);
     void stopTimelineSounds();

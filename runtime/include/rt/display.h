@@ -169,6 +169,17 @@ public:
     DisplayObject* find(const std::string& path) const;
     template <class T>
     T* findAs(const std::string& path) const { return dynamic_cast<T*>(find(path)); }
+    // The strict lookups, for a child the content must have: like find() and findAs(), but a
+    // path that leads nowhere (or to an object of another class) also writes one trace line
+    // naming the full path it could not find. Keep find() where absence is legitimate.
+    DisplayObject* require(const std::string& path) const;
+    template <class T>
+    T* requireAs(const std::string& path) const {
+        DisplayObject* o = require(path);
+        auto* t = dynamic_cast<T*>(o);
+        if (o && !t) traceWrongKind(path);
+        return t;
+    }
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(DisplayObject* child, int index);
     bool contains(const DisplayObject* o) const;  // itself or a descendant
@@ -185,6 +196,8 @@ protected:
     bool coversPoint(Point stagePoint, const Matrix& global) const override;
 
 private:
+    void traceWrongKind(const std::string& path) const;
+
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
 };
