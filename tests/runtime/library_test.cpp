@@ -118,6 +118,16 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"format":"other"})", "format: expected \"tovrika-library\""},
         {R"({"symbols":[}])", "test.json: not valid JSON"},
         {R"([1,2])", "test.json: expected an object"},
+        {"7", "test.json: expected an object"},
+        {R"({"symbols":5})", "test.json: symbols: expected an array, got number"},
+        {R"({"version":2})", "test.json: version: unsupported version 2"},
+        // Faults of the text itself name the byte and the entry they fall in.
+        {R"({"symbols":[{"name":"A","kind":"clip"},{"name":"B","kind":"clip","frames":1e999}]})",
+         "test.json: not valid JSON at byte 79 (in symbols[1])"},
+        {R"({"sounds":[{"name":"s","script":"\ud800"}]})", "test.json: not valid JSON at byte"},
+        {R"({"symbols":[{"name":"A","kind":"shape","ops":[["fill","#000000"],["rect",0,0,5,5],)"
+         R"(["curve",1,2,3,"x"]]}]})",
+         R"(symbols[0] "A": ops[2]: argument 4 of "curve": expected a number)"},
     };
     for (auto& c : cases) {
         try {
@@ -126,6 +136,25 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         } catch (const LibraryError& e) {
             EXPECT_NE(std::string(e.what()).find(c.place), std::string::npos)
                 << "message: " << e.what() << "\nwanted: " << c.place;
+        }
+    }
+}
+
+// Nesting is bounded: a hostile file cannot make the reader's stacks grow without end, and
+// the fault names the entry it is in.
+TEST(LibraryLoad, NestingDeeperThanTheBoundIsRefused) {
+    auto nested = [](int levels) {
+        return R"({"symbols":[{"name":"A","kind":"clip","extra":)" + std::string(levels, '[') +
+               std::string(levels, ']') + "}]}";
+    };
+    EXPECT_NO_THROW(Library::parse(nested(50), "test.json", ""));
+    for (int levels : {70, 100000}) {
+        try {
+            Library::parse(nested(levels), "test.json", "");
+            ADD_FAILURE() << "accepted " << levels << " levels";
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find("test.json: symbols[0]: nested deeper than 64 levels"), std::string::npos)
+                << e.what();
         }
     }
 }
