@@ -194,6 +194,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no document class \"%s\" in %s\n", opt.document.c_str(), opt.library.c_str());
             return 1;
         }
+        // The document's first frame only sets up (input mode, the device kept awake) and its
+        // timeline plays on to the title screen. Both ticks run before the loop draws, so the
+        // first frame drawn shows the title rather than an empty stage one tick early.
+        runtime.advanceFrames(1);
+        if (auto* doc = dynamic_cast<rt::Clip*>(runtime.document()); doc && doc->currentFrame() == 1 && doc->isPlaying())
+            runtime.advanceFrames(1);
     } catch (const rt::LibraryError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

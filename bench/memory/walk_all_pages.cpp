@@ -9,6 +9,7 @@
 //   hwm_kb          the process's peak resident memory
 //   pages           the page the walk ended on
 #include <cairo.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -47,12 +48,14 @@ int main(int argc, char** argv) {
     }
     app::registerClasses(library->classes());
     const long loaded = statusKb("VmRSS");
+    malloc_trim(0); std::fprintf(stderr,"load trim %ld -> %ld\n",loaded,statusKb("VmRSS"));
 
     rt::testing::HarnessOptions options;
     options.library = library;
     options.registerClasses = &app::registerClasses;
     rt::testing::Harness h(options);
-    backends::Renderer renderer;
+    auto rendererPtr = std::make_unique<backends::Renderer>();
+    backends::Renderer& renderer = *rendererPtr;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
     cairo_t* cr = cairo_create(surface);
     auto draw = [&] {
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
         draw();
     }
     const int page = con->currentFrame();
+    long before=statusKb("VmRSS"); malloc_trim(0); std::fprintf(stderr,"trim %ld -> %ld\n",before,statusKb("VmRSS")); rendererPtr.reset(); malloc_trim(0); std::fprintf(stderr,"no renderer %ld\n",statusKb("VmRSS"));
     std::printf("rss_loaded_kb=%ld rss_walked_kb=%ld hwm_kb=%ld pages=%d\n", loaded, statusKb("VmRSS"),
                 statusKb("VmHWM"), page);
     cairo_destroy(cr);

@@ -11,6 +11,7 @@
 #include "model.h"
 #include "pages.h"
 #include "screens.h"
+#include "shared_symbols.h"
 #include "sources.h"
 #include "speech.h"
 #include "style.h"
@@ -92,6 +93,7 @@ int run(const fs::path& assets, const fs::path& out) {
     copyMedia(lib, assets, out, report);
     Json lj = lib.toJson();
     stripMarkers(lj);
+    const size_t sharedUses = shareRepeatedSymbols(lj);
     const fs::path tmp = out / "library.json.tmp";
     {
         std::ofstream o(tmp);
@@ -99,7 +101,8 @@ int run(const fs::path& assets, const fs::path& out) {
         if (!o) throw SourceError((out / "library.json").string() + ": cannot be written");
     }
     fs::rename(tmp, out / "library.json");
-    std::cerr << "author: " << lib.symbols().size() << " symbols, " << lib.sounds().size() << " sounds -> "
+    std::cerr << "author: " << lib.symbols().size() << " symbols (" << sharedUses << " places name a shared one), "
+              << lib.sounds().size() << " sounds -> "
               << (out / "library.json").string() << "\n";
     return 0;
 }
