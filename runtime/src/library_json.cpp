@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_limits.h"
 #include "rt/library.h"
 
 namespace rt::detail {
@@ -150,10 +151,10 @@ void JsonValue::dumpInto(std::string& out, size_t limit) const {
 // streamed array.
 class LibraryStream : public nlohmann::json_sax<nlohmann::json> {
 public:
-    LibraryStream(const std::string& origin, size_t maxDepth,
+    LibraryStream(const std::string& text, const std::string& origin, size_t maxDepth,
                   const std::function<void(std::string_view, JsonValue)>& onTop,
                   const std::function<void(std::string_view, size_t, JsonValue)>& onElement)
-        : origin_(origin), maxDepth_(maxDepth), onTop_(onTop), onElement_(onElement) {}
+        : text_(text), origin_(origin), maxDepth_(maxDepth), onTop_(onTop), onElement_(onElement) {}
 
     bool null() override { return scalar(Type::Null); }
     bool boolean(bool v) override {
@@ -206,12 +207,27 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-        throw LibraryError(origin_ + ": not valid JSON at byte " + std::to_string(position) +
-                           (where().empty() ? "" : " (in " + where() + ")") + ": " + e.what());
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+        const std::string in = where().empty() ? "" : " (in " + where() + ")";
+        if (e.id == 406) {  // a number beyond the range of a double
+            const size_t start = position >= token.size() ? position - token.size() : 0;
+            throw LibraryError(origin_ + ": " + lineAndColumn(start) + ": the number " + token +
+                               " is beyond the range of a double" + in);
+        }
+        // The parser's own message gives the line and the column.
+        throw LibraryError(origin_ + ": not valid JSON" + in + ": " + e.what());
     }
 
 private:
+    // "line 3, column 14" of a byte offset, both from 1.
+    std::string lineAndColumn(size_t at) const {
+        at = std::min(at, text_.size());
+        size_t line = 1, lineStart = 0;
+        for (size_t i = 0; i < at; ++i)
+            if (text_[i] == '\n') line = line + 1, lineStart = i + 1;
+        return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1);
+    }
+
     // The element or top-level member being read, for messages.
     std::string where() const {
         if (depth_ == 0) return "";
@@ -267,7 +283,13 @@ private:
             depth_ = 1;
             return true;
         }
-        if (depth_ + 1 > maxDepth_) fail("nested deeper than " + std::to_string(maxDepth_) + " levels");
+        if (depth_ + 1 > maxDepth_) {
+            // The parser does not say where it is; the scan finds the bracket, once.
+            const std::string what = "nested deeper than " + std::to_string(maxDepth_) + " levels";
+            auto fault = findJsonLimitFault(text_, static_cast<int>(maxDepth_));
+            if (!fault) fail(what);
+            throw LibraryError(origin_ + ": " + fault->where() + ": " + what + " (in " + where() + ")");
+        }
         if (depth_ == 1 && t == Type::Array && stack_.empty() && !streaming_ &&
             (topKey_ == "symbols" || topKey_ == "sounds")) {
             streaming_ = true;
@@ -294,6 +316,7 @@ private:
         return done(n);
     }
 
+    const std::string& text_;
     const std::string& origin_;
     size_t maxDepth_;
     const std::function<void(std::string_view, JsonValue)>& onTop_;
@@ -310,7 +333,7 @@ private:
 void streamLibrary(const std::string& text, const std::string& origin, size_t maxDepth,
                    const std::function<void(std::string_view, JsonValue)>& onTop,
                    const std::function<void(std::string_view, size_t, JsonValue)>& onElement) {
-    LibraryStream stream(origin, maxDepth, onTop, onElement);
+    LibraryStream stream(text, origin, maxDepth, onTop, onElement);
     nlohmann::json::sax_parse(text, &stream);
 }
 

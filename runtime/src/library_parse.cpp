@@ -51,9 +51,11 @@ private:
     bool indexed_ = false;
 };
 
-// Deeper than any library the authoring tool writes; a bound so a hostile file cannot make the
-// reader's stacks grow without end.
-constexpr size_t kMaxDepth = 64;
+// Bounds far above what an authored library holds, so a hostile file cannot make the reader's
+// stacks grow without end: JSON nesting (the stream's stack, printing a value in a message),
+// and inline symbols (reading recurses once per level).
+constexpr size_t kMaxJsonDepth = 256;
+constexpr int kMaxSymbolDepth = 32;
 
 [[noreturn]] void fail(const Place& place, const std::string& what) { throw LibraryError(place.str() + ": " + what); }
 
@@ -117,9 +119,21 @@ class Reader {
 public:
     explicit Reader(std::string origin) : origin_(std::move(origin)), root_(origin_) {}
 
+    // Whatever goes wrong below, the caller gets a LibraryError naming the file.
     ParsedLibrary read(const std::string& text) {
+        try {
+            return readChecked(text);
+        } catch (const LibraryError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw LibraryError(origin_ + ": cannot be read: " + e.what());
+        }
+    }
+
+private:
+    ParsedLibrary readChecked(const std::string& text) {
         streamLibrary(
-            text, origin_, kMaxDepth, [&](std::string_view key, json v) { readTop(key, v); },
+            text, origin_, kMaxJsonDepth, [&](std::string_view key, json v) { readTop(key, v); },
             [&](std::string_view key, size_t i, json v) {
                 if (key == "symbols") readTopSymbol(i, v);
                 else readSound(i, v);
@@ -130,7 +144,6 @@ public:
         return std::move(out_);
     }
 
-private:
     // A reference from one symbol (a placement or a button state) to another.
     struct Ref { std::string place, from, name; };
 
@@ -217,6 +230,10 @@ private:
     }
 
     void readSymbol(const json& j, const std::string& name, const Place& place) {
+        if (symbolDepth_ == kMaxSymbolDepth)
+            fail(place, "inline symbols nested deeper than " + std::to_string(kMaxSymbolDepth) + " levels");
+        ++symbolDepth_;
+        struct Leave { int& depth; ~Leave() { --depth; } } leave{symbolDepth_};
         Symbol s;
         s.name = name;
         json kind = j.find("kind");
@@ -489,6 +506,7 @@ private:
     Place root_;
     ParsedLibrary out_;
     std::vector<Ref> refs_;
+    int symbolDepth_ = 0;
 };
 
 }  // namespace

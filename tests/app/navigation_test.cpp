@@ -64,7 +64,7 @@ TEST_F(NavigationTest, PreviousAndNextNeverLeaveTheBook) {
     h->tap("btnNext");
     EXPECT_EQ(page(), 173);
     EXPECT_FALSE(shown("btnNext"));
-    h->tap("btnNext");
+    h->tap(h->centreOf(h->get("btnNext")));  // where Next was: hidden, it takes nothing
     EXPECT_EQ(page(), 173);
     h->tap("btnPrev");
     EXPECT_EQ(page(), 172);

@@ -121,10 +121,9 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {"7", "test.json: expected an object"},
         {R"({"symbols":5})", "test.json: symbols: expected an array, got number"},
         {R"({"version":2})", "test.json: version: unsupported version 2"},
-        // Faults of the text itself name the byte and the entry they fall in.
-        {R"({"symbols":[{"name":"A","kind":"clip"},{"name":"B","kind":"clip","frames":1e999}]})",
-         "test.json: not valid JSON at byte 79 (in symbols[1])"},
-        {R"({"sounds":[{"name":"s","script":"\ud800"}]})", "test.json: not valid JSON at byte"},
+        // Faults of the text itself name the line, the column and the entry they fall in.
+        {R"({"sounds":[{"name":"s"},{"name":"t","script":"\ud800"}]})",
+         "test.json: not valid JSON (in sounds[1]): [json.exception.parse_error.101] parse error at line 1, column 53"},
         {R"({"symbols":[{"name":"A","kind":"shape","ops":[["fill","#000000"],["rect",0,0,5,5],)"
          R"(["curve",1,2,3,"x"]]}]})",
          R"(symbols[0] "A": ops[2]: argument 4 of "curve": expected a number)"},
@@ -140,23 +139,53 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
     }
 }
 
-// Nesting is bounded: a hostile file cannot make the reader's stacks grow without end, and
-// the fault names the entry it is in.
-TEST(LibraryLoad, NestingDeeperThanTheBoundIsRefused) {
-    auto nested = [](int levels) {
-        return R"({"symbols":[{"name":"A","kind":"clip","extra":)" + std::string(levels, '[') +
-               std::string(levels, ']') + "}]}";
+namespace {
+
+// `levels` clips, each placing the next inline: {"symbols":[{"name":"A","kind":"clip","children":[{"symbol":{...}}]}]}
+std::string inlineSymbols(int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += i == 0 ? R"({"name":"A","kind":"clip","children":[{"symbol":)" : R"({"kind":"clip","children":[{"symbol":)";
+        close += "}]}";
+    }
+    return R"({"symbols":[)" + open + R"({"kind":"shape"})" + close + "]}";
+}
+
+std::string nested(int levels, const std::string& inner) {
+    return std::string(levels, '[') + inner + std::string(levels, ']');
+}
+
+}  // namespace
+
+// Files no authoring tool writes, each refused with a message rather than a crash: numbers
+// a double cannot hold, nesting that would exhaust the stack while reading or printing.
+TEST(LibraryLoad, HostileFilesAreRefusedNamingThePlace) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":1e999}]})",
+         "test.json: line 1, column 48: the number 1e999 is beyond the range of a double"},
+        {"{\"symbols\":[\n{\"name\":\"A\",\"kind\":\"clip\",\"x\":-1E+400}]}", "test.json: line 2, column 31: the number -1E+400"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + std::string(400, '9') + "}]}", "beyond the range of a double"},
+        {inlineSymbols(20000), "test.json: line 1, column"},
+        {inlineSymbols(40), "children[0]: symbol: inline symbols nested deeper than 32 levels"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + nested(200000, "1") + "}]}",
+         "nested deeper than 256 levels"},
+        {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":"A","frames":)" + nested(200, "1") + "}]}]}",
+         R"(symbols[0] "A": children[0]: frames: expected a frame or [first, last], got [[[)"},
+        {R"({"sounds":[{"name":"s"},{"name":"t","x":)" + nested(300, "1") + "}]}",
+         "test.json: line 1, column 294: nested deeper than 256 levels (in sounds[1])"},
     };
-    EXPECT_NO_THROW(Library::parse(nested(50), "test.json", ""));
-    for (int levels : {70, 100000}) {
+    for (auto& [text, place] : cases) {
         try {
-            Library::parse(nested(levels), "test.json", "");
-            ADD_FAILURE() << "accepted " << levels << " levels";
+            Library::parse(text, "test.json", "");
+            ADD_FAILURE() << "accepted: " << text.substr(0, 200);
         } catch (const LibraryError& e) {
-            EXPECT_NE(std::string(e.what()).find("test.json: symbols[0]: nested deeper than 64 levels"), std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find(place), std::string::npos)
+                << "message: " << std::string(e.what()).substr(0, 300) << "\nwanted: " << place;
         }
     }
+    // Depth an authored file can have still loads; strings may hold any brackets.
+    EXPECT_NO_THROW(Library::parse(inlineSymbols(30), "test.json", ""));
+    EXPECT_NO_THROW(Library::parse(R"({"symbols":[{"name":"[[[{{{\"","kind":"shape"}]})", "test.json", ""));
 }
 
 TEST(LibraryLoad, SymbolsSharedByOthersAreNotLoops) {
