@@ -15,6 +15,7 @@
 #include "backends/window.h"
 #include "register_classes.h"
 #include "rt/rt.h"
+#include "shell/library_facts.h"
 
 #ifndef TOVRIKA_LIBRARY
 #define TOVRIKA_LIBRARY "assets/library.json"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<rt::Library> library;
     try {
         library = rt::Library::load(opt.library);
+        app::checkLibraryFacts(*library);
     } catch (const rt::LibraryError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

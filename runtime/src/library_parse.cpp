@@ -8,7 +8,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <cstdio>
+
 #include "library_json.h"
+#include "rt/stage_size.h"
 
 namespace rt::detail {
 
@@ -103,6 +106,13 @@ uint32_t color(const json& v, const Place& place) {
     return static_cast<uint32_t>(std::stoul(std::string(s.substr(1)), nullptr, 16));
 }
 
+// 750, 1000.5: a number as a person writes it.
+std::string shortNumber(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+
 const json& object(const json& v, const Place& place) {
     if (!v.isObject()) fail(place, std::string("expected an object, got ") + v.typeName());
     return v;
@@ -154,9 +164,30 @@ private:
                 fail(Place(root_, "format"), "expected \"tovrika-library\", got \"" + std::string(v.str()) + "\"");
         } else if (key == "version") {
             if (integer(v, Place(root_, "version")) != 1) fail(Place(root_, "version"), "unsupported version " + v.dump());
+        } else if (key == "facts") {
+            readFacts(v);
         } else if (key == "symbols" || key == "sounds") {
             // Streamed arrays never come here; anything else under these keys is wrong.
             fail(Place(root_, key == "symbols" ? "symbols" : "sounds"), std::string("expected an array, got ") + v.typeName());
+        }
+    }
+
+    // The numbers the library states for the layers that read it to agree with. The runtime
+    // holds the stage size; a library drawn for another stage is refused.
+    void readFacts(const json& facts) {
+        Place place(root_, "facts");
+        object(facts, place);
+        for (json v = facts.first(); v; v = v.next()) {
+            const std::string name(v.key());
+            if (!v.isNumber()) fail(Place(place, name.c_str()), std::string("expected a number, got ") + v.typeName());
+            out_.facts[name] = v.number();
+        }
+        const std::pair<const char*, double> stage[] = {{"stageWidth", STAGE_WIDTH}, {"stageHeight", STAGE_HEIGHT}};
+        for (const auto& [name, mine] : stage) {
+            auto f = out_.facts.find(name);
+            if (f != out_.facts.end() && f->second != mine)
+                fail(Place(place, name), "the library is drawn for " + shortNumber(f->second) + ", the runtime's stage has " +
+                                             shortNumber(mine) + "; author the library from the same checkout as the runtime");
         }
     }
 

@@ -127,6 +127,10 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"symbols":[{"name":"A","kind":"shape","ops":[["fill","#000000"],["rect",0,0,5,5],)"
          R"(["curve",1,2,3,"x"]]}]})",
          R"(symbols[0] "A": ops[2]: argument 4 of "curve": expected a number)"},
+        {R"({"facts":[750]})", "test.json: facts: expected an object"},
+        {R"({"facts":{"letters":"37"}})", "facts: letters: expected a number"},
+        {R"({"facts":{"stageWidth":800}})", "facts: stageWidth: the library is drawn for 800, the runtime's stage has 750"},
+        {R"({"facts":{"stageWidth":750,"stageHeight":1000}})", "facts: stageHeight: the library is drawn for 1000"},
     };
     for (auto& c : cases) {
         try {
@@ -137,6 +141,13 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
                 << "message: " << e.what() << "\nwanted: " << c.place;
         }
     }
+}
+
+TEST(LibraryLoad, StatesItsFactsForTheLayersThatReadIt) {
+    auto lib = Library::parse(R"({"facts":{"stageWidth":750,"stageHeight":1334,"letters":37}})", "test.json", "");
+    ASSERT_NE(lib->fact("letters"), nullptr);
+    EXPECT_EQ(*lib->fact("letters"), 37);
+    EXPECT_EQ(lib->fact("pageViewHeight"), nullptr);
 }
 
 namespace {

@@ -84,7 +84,8 @@ int run(const fs::path& assets, const fs::path& out) {
     addEventSounds(lib, book);
     const Json exceptions = fs::exists(assets / "book" / "narration_exceptions.json")
                                 ? readJson((assets / "book" / "narration_exceptions.json").string()) : Json::object();
-    checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()), report);
+    checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()),
+                 static_cast<int>(style.fact("letters")), report);
 
     for (const auto& n : report.notes) std::cerr << "author: " << n << "\n";
     if (!report.errors.empty()) {
@@ -95,6 +96,7 @@ int run(const fs::path& assets, const fs::path& out) {
     fs::create_directories(out);
     copyMedia(lib, assets, out, report);
     Json lj = lib.toJson();
+    lj["facts"] = style.facts();
     stripMarkers(lj);
     const size_t sharedUses = shareRepeatedSymbols(lj);
     const fs::path tmp = out / "library.json.tmp";

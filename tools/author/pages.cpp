@@ -106,9 +106,7 @@ std::string itemButton(const Pages& P, const std::string& name, const Item& it, 
                                  c.num("inset"), h - c.num("fromBottom")));
         }
         PadSpec p;
-        p.w = w;
-        p.h = h;
-        p.r = B["card"].num("r");
+        p.w = w, p.h = h, p.r = B["card"].num("r");
         p.fill = fill;
         p.line = B["card"].str("line");
         return padClip(p, kids);
@@ -373,6 +371,18 @@ void addCanvasAndGuides(const Pages& P, Json& kids, const std::vector<Item>& ite
     }
 }
 
+// What every writing page shows under its own controls: paper, title, the canvas with its
+// guides, its hide and clear tools and the pen pickers, where `W` (canvas, toolsY, coloursY) puts them.
+Json writingPageBase(const Pages& P, const Page& p, const LayoutNode& W) {
+    const Canvas c = canvasOf(W["canvas"]);
+    Json kids = Json::array();
+    kids.push_back(background(P, P.viewH));
+    addHeader(P, kids, p);
+    addCanvasAndGuides(P, kids, p.items, c);
+    addCanvasParts(P, p.symbol, kids, c, W.num("toolsY"), W.num("coloursY"));
+    return kids;
+}
+
 std::string stripSymbolName(const Page& p, const std::string& tableStrip) {
     return tableStrip.empty() ? p.symbol + "_strip" : tableStrip;
 }
@@ -382,12 +392,7 @@ void addWritingPage(const Pages& P, const Page& p, const std::string& tableStrip
     const LayoutNode W = P.L["writingPage"];
     const bool scrolling = p.kind == PageKind::WritingScrolling;
     const int n = static_cast<int>(p.items.size());
-    const Canvas c = canvasOf(W["canvas"]);
-    Json kids = Json::array();
-    kids.push_back(background(P, P.viewH));
-    addHeader(P, kids, p);
-    addCanvasAndGuides(P, kids, p.items, c);
-    addCanvasParts(P, sym, kids, c, W.num("toolsY"), W.num("coloursY"));
+    Json kids = writingPageBase(P, p, W);
 
     // The strip: btn1..btnN in a row; on the scrolling variant it slides behind a window.
     const LayoutNode S = W["strip"];
@@ -407,11 +412,7 @@ void addWritingPage(const Pages& P, const Page& p, const std::string& tableStrip
         kids.push_back(place(strip, sc.num("stripX"), S.num("y"), "topScroller"));
         kids.push_back(place(filledRect(mask.str("fill"), 1, mask.num("w"), bh + mask.num("extraH")), mask.num("x"),
                              mask.num("y"), "mcMaskTop"));
-        PadSpec pp;
-        pp.w = arrows.num("w");
-        pp.h = arrows.num("h");
-        pp.r = arrows.num("r");
-        pp.fill = arrows.str("fill");
+        PadSpec pp = arrows.pad();
         pp.icon = "icon_prev";
         kids.push_back(place(padClip(pp), arrows.num("prevX"), arrows.num("y"), "btnPrev"));
         pp.icon = "icon_next";
@@ -425,12 +426,7 @@ void addWritingPage(const Pages& P, const Page& p, const std::string& tableStrip
 void addAllLettersWritingPage(const Pages& P, const Page& p) {
     const std::string sym = p.symbol;
     const LayoutNode A = P.L["allLettersWritingPage"];
-    const Canvas c = canvasOf(A["canvas"]);
-    Json kids = Json::array();
-    kids.push_back(background(P, P.viewH));
-    addHeader(P, kids, p);
-    addCanvasAndGuides(P, kids, p.items, c);
-    addCanvasParts(P, sym, kids, c, A.num("toolsY"), A.num("coloursY"));
+    Json kids = writingPageBase(P, p, A);
     for (const char* b : {"btnPrev", "btnPlayDummy", "btnPlay", "btnNext"}) kids.push_back(stepButton(P, sym, A["buttons"], b));
     P.lib.add({{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", static_cast<int>(p.items.size())},
                {"autoplay", false}, {"children", kids}});
@@ -452,13 +448,7 @@ Json chapterRowArt(const Pages& P, const std::string& lang, int number, const st
     k.push_back(place(textSymbol(text, fontFor(lang), title.num(rtl ? "sizeUrdu" : "size"), title.str("color"), title.num("w"),
                                  title.num("h"), rtl ? "right" : "left", !rtl),
                       title.num(rtl ? "xRightToLeft" : "x"), title.num("y")));
-    PadSpec pp;
-    pp.w = row.num("w");
-    pp.h = row.num("h");
-    pp.r = row.num("r");
-    pp.fill = fill;
-    pp.line = row.str("line");
-    return padClip(pp, k);
+    return padClip(row.pad(fill), k);
 }
 
 void addChapterList(const Pages& P) {
