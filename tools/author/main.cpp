@@ -12,6 +12,7 @@
 #include "model.h"
 #include "pages.h"
 #include "screens.h"
+#include "shared_symbols.h"
 #include "sources.h"
 #include "speech.h"
 #include "style.h"
@@ -98,6 +99,7 @@ int run(const fs::path& assets, const fs::path& out) {
     Json lj = lib.toJson();
     lj["facts"] = style.facts();
     stripMarkers(lj);
+    const size_t sharedUses = shareRepeatedSymbols(lj);
     const fs::path tmp = out / "library.json.tmp";
     {
         std::ofstream o(tmp);
@@ -105,7 +107,8 @@ int run(const fs::path& assets, const fs::path& out) {
         if (!o) throw SourceError((out / "library.json").string() + ": cannot be written");
     }
     fs::rename(tmp, out / "library.json");
-    std::cerr << "author: " << lib.symbols().size() << " symbols, " << lib.sounds().size() << " sounds -> "
+    std::cerr << "author: " << lib.symbols().size() << " symbols (" << sharedUses << " places name a shared one), "
+              << lib.sounds().size() << " sounds -> "
               << (out / "library.json").string() << "\n";
     return 0;
 }
