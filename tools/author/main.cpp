@@ -8,6 +8,7 @@
 
 #include "book.h"
 #include "checks.h"
+#include "emoji.h"
 #include "model.h"
 #include "pages.h"
 #include "screens.h"
@@ -75,6 +76,7 @@ int run(const fs::path& assets, const fs::path& out) {
 
     const auto plans = planTimelines(book, report);
     const WritingPlan writing = planWriting(book, strips, report);
+    usePictureTable(PictureTable::load(assets.string(), book, report));
     addPages(lib, book, plans, writing.namedStrip);
     addTimelines(lib, plans);
     addEventSounds(lib, book);

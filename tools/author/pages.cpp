@@ -54,7 +54,7 @@ Json background(double height) {
 // word has one. `colour` tints the card so neighbouring cards are told apart.
 std::string itemButton(LibraryModel& lib, const std::string& name, const Item& it, double w, double h,
                        const std::string& colour, bool caption) {
-    const std::string emoji = emojiForGloss(it.en);
+    const std::string emoji = pictureOf(it);
     const int len = spokenLength(it.ur);
     double size = len <= 2 ? std::min(h * 0.55, 110.0) : len <= 6 ? std::min(h * 0.42, 72.0) : len <= 14 ? 48 : 36;
     auto art = [&](const std::string& fill) {
