@@ -33,6 +33,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registry.add<SelfSettingLabel>("KHADAJ_TXT");
     registry.add<SelfSettingLabel>("bookmarkTopBorder");
     registry.add<SelfSettingLabel>("CardCaptionLabel");  // the about screen's and the last page's tiles
+    registry.add<SelfSettingLabel>("GateQuestionLabel");  // the parental gate's question
     registry.add<HiddenInUrdu>("aaaam_txt");
     // About screen.
     registry.add<HelpButton>("mcHelp_1554");

@@ -72,20 +72,20 @@ void CreditsScreen::endHandler(rt::Event&) {
 // the social-page link whether it is Android, so any other platform gets the Android apps page
 // and the iOS social page.
 void CreditsScreen::islamicHandler() {
-    if (auto* g = gate()) g->show();
     Tarvel::USER_URL =
         rt::current().services().platform == "iOS" ? Constants::strMoreApps_IOS : Constants::strMoreApps;
+    if (auto* g = gate()) g->show();
 }
 
 void CreditsScreen::youtubeHandler() {
-    if (auto* g = gate()) g->show();
     Tarvel::USER_URL = Constants::YOUTUBE_URL;
+    if (auto* g = gate()) g->show();
 }
 
 void CreditsScreen::ourWorkHandler() {
-    if (auto* g = gate()) g->show();
     Tarvel::USER_URL =
         rt::current().services().platform == "Android" ? Constants::FB_APPS_URL : Constants::FB_APPS_URL_IOS;
+    if (auto* g = gate()) g->show();
 }
 
 void CreditsScreen::shareGenericMessageWithImage() { ShareCoding::shareGenericMessageWithImage(myBitmapData); }

@@ -20,8 +20,8 @@ void MoreAppsButton::clickHandler(rt::Event& e) {
     if (!own) return;
     // The gate is a child of the button, so its clicks bubble up here: they are the gate's alone.
     if (e.target() && own->contains(e.target())) return;
-    own->show();
     Tarvel::USER_URL = Constants::strMoreApps;  // on iOS the start-up swap already chose the iOS page
+    own->show();
 }
 
 }  // namespace app

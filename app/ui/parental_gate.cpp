@@ -62,6 +62,7 @@ void ParentalGate::noHandler() {
 }
 
 void ParentalGate::show() {
+    address_ = Tarvel::USER_URL;
     noHandler();
     auto* answer = child<rt::TextField>("txt3");
     if (answer) answer->setText("");
@@ -92,8 +93,9 @@ void ParentalGate::clickHandler() {
     const int typed = readAnswer(answer->text());
     if (typed < 0 || typed != randomRounded1 * randomRounded2) return;  // silent: all stays
     setVisible(false);
+    Tarvel::USER_URL = address_;
     try {
-        if (auto browser = rt::current().services().browser) browser->open(Tarvel::USER_URL);
+        if (auto browser = rt::current().services().browser) browser->open(address_);
     } catch (const std::exception& e) {
         rt::current().trace(std::string("browser: ") + e.what());
     } catch (...) {

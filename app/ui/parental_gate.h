@@ -1,7 +1,9 @@
 #pragma once
 // The parental gate in front of every external link: it shows two numbers from 0 to 10 and,
-// once the adult has typed their product, hides and opens Tarvel::USER_URL in the system
-// browser. Whoever shows the gate sets that address; the gate reads it only at a right answer.
+// once the adult has typed their product, hides and opens in the system browser the address
+// it was shown for. Whoever shows the gate sets Tarvel::USER_URL first; the gate keeps that
+// address, so a second gate shown and closed while this one stays up cannot change where this
+// one leads.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,8 +23,11 @@ public:
     // Close: hides the gate; numbers, typed text and address stay.
     void closeHandler();
     // Makes the gate visible for a new answer: new numbers and an empty answer field, so that
-    // an answer left from an adult's earlier pass can never let a child through.
+    // an answer left from an adult's earlier pass can never let a child through. The gate leads
+    // to Tarvel::USER_URL as it stands now.
     void show();
+    // The address a right answer opens: the one the gate was last shown for.
+    const std::string& address() const { return address_; }
     // Enter in the answer field submits.
     void keyHandler(rt::KeyEvent& e);
 
@@ -41,6 +46,7 @@ public:
 
 private:
     void frame1();
+    std::string address_;
     static int32_t draw();
 };
 

@@ -2,6 +2,7 @@
 #include "rt/clip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rt/runtime.h"
 
@@ -112,39 +113,27 @@ void Clip::tick() {
 
 bool Clip::runFirstFrameIfPending() {
     if (!firstFramePending_) return false;
-    firstFramePending_ = false;
-    ++entries_;
-    auto keep = weakSelf();
-    auto created = std::move(firstChildren_);
-    firstChildren_.clear();
-    startFrameSounds(1);
-    if (auto it = scripts_.find(1); it != scripts_.end()) {
-        auto scripts = it->second;
-        for (auto& s : scripts) {
-            s();
-            if (keep.expired()) return true;
-        }
-    }
-    runFirstFramesOf(created);
+    enterFrame(current_);
     return true;
 }
 
+// Every frame entry, the first one included. The first entry takes over the children frame 1
+// made in the constructor, so that their first frames follow this clip's; when it is the entry
+// of the frame the clip was made on, its children are placed already. A clip moved by code
+// before its first frame ran has shown the frame it was moved to: frame 1's script never runs.
 void Clip::enterFrame(int frame) {
     auto keep = weakSelf();
+    std::vector<std::weak_ptr<DisplayObject>> created = std::exchange(firstChildren_, {});
+    bool placed = firstFramePending_ && frame == current_;
+    firstFramePending_ = false;
     current_ = frame;
-    // A clip moved by code before its first frame ran has shown that frame; it must not run
-    // frame 1's script later.
-    std::vector<std::weak_ptr<DisplayObject>> created;
-    if (firstFramePending_) {
-        firstFramePending_ = false;
-        created = std::move(firstChildren_);
-        firstChildren_.clear();
-    }
     ++entries_;
-    if (frame == 1) stopTimelineSounds();
-    applyPlacements(frame, created);
+    if (!placed) {
+        if (frame == 1) stopTimelineSounds();
+        applyPlacements(frame, created);
+        invalidate();
+    }
     startFrameSounds(frame);
-    invalidate();
     if (auto it = scripts_.find(frame); it != scripts_.end()) {
         auto scripts = it->second;  // a script may add scripts
         for (auto& s : scripts) {

@@ -120,29 +120,49 @@ void DisplayObject::invalidate() {
     if (Stage* s = stage()) s->markDirty();
 }
 
-bool DisplayObject::dispatchEvent(Event& e) {
-    // Keep the target and the path alive and detect objects destroyed by listeners on the way.
-    std::shared_ptr<Object> keep = weak_from_this().lock();
-    struct Step { DisplayObject* obj; std::weak_ptr<Object> life; };
-    std::vector<Step> path;  // parent first, stage last
-    for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back({p, p->weakSelf()});
+namespace {
+struct PathStep {
+    DisplayObject* obj;
+    std::weak_ptr<Object> life;  // detects objects destroyed by listeners on the way
+};
+using Path = std::vector<PathStep>;  // parent first, stage last
 
+// Each phase returns whether the event goes on to the next one.
+bool capturePhase(Event& e, DisplayObject& target, const Path& path) {
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
         if (it->life.expired()) continue;
-        e.setDispatchState(this, it->obj, EventPhase::Capturing);
+        e.setDispatchState(&target, it->obj, EventPhase::Capturing);
         it->obj->invokeListeners(e, true);
-        if (e.propagationStopped()) goto done;
+        if (e.propagationStopped()) return false;
     }
-    e.setDispatchState(this, this, EventPhase::AtTarget);
-    invokeListeners(e, false);
-    if (e.propagationStopped() || !e.bubbles()) goto done;
+    return true;
+}
+
+bool targetPhase(Event& e, DisplayObject& target) {
+    e.setDispatchState(&target, &target, EventPhase::AtTarget);
+    target.invokeListeners(e, false);
+    return !e.propagationStopped() && e.bubbles();
+}
+
+void bubblePhase(Event& e, DisplayObject& target, const Path& path) {
     for (auto& s : path) {
         if (s.life.expired()) continue;
-        e.setDispatchState(this, s.obj, EventPhase::Bubbling);
+        e.setDispatchState(&target, s.obj, EventPhase::Bubbling);
         s.obj->invokeListeners(e, false);
-        if (e.propagationStopped()) break;
+        if (e.propagationStopped()) return;
     }
-done:
+}
+}  // namespace
+
+bool DisplayObject::dispatchEvent(Event& e) {
+    // An event on its way already: dispatching it again from one of its listeners would rewrite
+    // its target and phase under the dispatch in progress.
+    if (e.phase() != EventPhase::None) return !e.isDefaultPrevented();
+    // Keep the target and the path alive; the path is fixed when the dispatch begins.
+    std::shared_ptr<Object> keep = weak_from_this().lock();
+    Path path;
+    for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back({p, p->weakSelf()});
+    if (capturePhase(e, *this, path) && targetPhase(e, *this)) bubblePhase(e, *this, path);
     e.setDispatchState(this, nullptr, EventPhase::None);
     return !e.isDefaultPrevented();
 }

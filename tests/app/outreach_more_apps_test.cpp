@@ -55,5 +55,53 @@ TEST_F(OutreachMoreAppsTest, ShowsItsOwnGateAndOpensTheAppsPageAfterTheRightAnsw
     }
 }
 
+
+// A gate leads to the address of the button that showed it: the about screen's gate, shown and
+// closed while the last page's gate stays up, does not change where the first one leads.
+TEST_F(OutreachMoreAppsTest, AGateOpensTheAddressOfTheButtonThatShowedItEvenAfterAnotherGate) {
+    GateNumbers numbers({3, 4});
+    MoreAppsButton& button = openLastPage("Android");
+    ParentalGate& pageGate = *button.gate();
+    tapOn(button);
+    ASSERT_TRUE(pageGate.visible());
+
+    tapOn(h->get("mcHelp.btnHelp"));
+    ASSERT_TRUE(Tarvel::creditWindow) << "the help button stays reachable beside the page's gate";
+    h->advanceFrames(1);
+    h->advanceMs(600);
+    CreditsScreen& about = *Tarvel::creditWindow;
+    tapOn(about, "mcYouTube");
+    ParentalGate& aboutGate = *about.gate();
+    ASSERT_TRUE(aboutGate.visible());
+    EXPECT_EQ(Tarvel::USER_URL, Constants::YOUTUBE_URL);
+    tapOn(aboutGate, "btnClose");
+    about.closeHandler();
+    h->advanceMs(1000);
+    ASSERT_FALSE(Tarvel::creditWindow);
+
+    ASSERT_TRUE(pageGate.visible()) << "the page's gate stayed up";
+    answer(pageGate, std::to_string(pageGate.randomRounded1 * pageGate.randomRounded2));
+    EXPECT_EQ(opened(), std::vector<std::string>{Constants::strMoreApps});
+}
+
+// The question is read by a parent who may read only one of the three languages.
+TEST_F(OutreachMoreAppsTest, TheGateAsksItsQuestionInTheLabelLanguage) {
+    const std::vector<std::pair<std::string, std::string>> languages = {
+        {"btnUrdu", "ur"}, {"btnEnglish", "en"}, {"btnHindi", "hi"}};
+    for (const auto& [languageButton, lang] : languages) {
+        SCOPED_TRACE(lang);
+        launch();
+        h->tap("mcLang." + languageButton);
+        openBookAtChapterList();
+        goToPageByDialog(173);
+        auto* button = h->findAs<MoreAppsButton>("mcCon.mcPage.mcMoreApps");
+        ASSERT_NE(button, nullptr);
+        tapOn(*button);
+        auto* question = button->gate()->child<rt::Clip>("lblQuestion");
+        ASSERT_NE(question, nullptr) << "the gate's question label";
+        EXPECT_EQ(question->currentFrameLabel(), lang);
+    }
+}
+
 }  // namespace
 }  // namespace app::testing

@@ -160,6 +160,23 @@ TEST_F(Events, ListenerThatRemovesTheTargetFromTheTreeIsSafe) {
     EXPECT_EQ(log, (Log{"leaf:2", "outer:3"})) << "the path was fixed when the dispatch began";
 }
 
+TEST_F(Events, AnEventOnItsWayIsNotDispatchedAgainFromItsOwnListener) {
+    auto l = listen(*leaf, "leaf", "GO");
+    listen(*outer, "outer", "GO");
+    listen(rt.stage(), "stage", "GO");
+    bool again = true;
+    l->action = [&](Event& e) { again = outer->dispatchEvent(e); };
+    Event e("GO", true);
+    EXPECT_TRUE(leaf->dispatchEvent(e));
+    EXPECT_TRUE(again);
+    EXPECT_EQ(log, (Log{"leaf:2", "outer:3", "stage:3"})) << "the first dispatch goes on as if untouched";
+    EXPECT_EQ(e.phase(), EventPhase::None);
+    log.clear();
+    l->action = nullptr;
+    leaf->dispatchEvent(e);
+    EXPECT_EQ(log, (Log{"leaf:2", "outer:3", "stage:3"})) << "a finished event may be sent again";
+}
+
 TEST_F(Events, StageEntryAndExitReachTheWholeSubtreeParentsFirst) {
     auto branch = std::make_shared<Container>();
     auto twig = std::make_shared<Container>();

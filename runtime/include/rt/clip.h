@@ -64,7 +64,9 @@ protected:
     void onRemovedFromStage() override;  // stops the sounds its frames started
 
 private:
-    void enterFrame(int frame);       // placements, sounds, script, first frames of new children
+    // Every frame entry, the first included: placements, sounds, script, first frames of the
+    // children it created.
+    void enterFrame(int frame);
     void applyPlacements(int frame, std::vector<std::weak_ptr<DisplayObject>>& created);
     void startFrameSounds(int frame);
     void stopTimelineSounds();

@@ -2,6 +2,10 @@
 // The runtime: the stage, the library, the frame loop on a clock, one-shot delays, input
 // dispatch, audio, stores, tweens, scrollers and the platform services. One runtime is
 // "current" at a time (the app's code reaches it through rt::current()).
+//
+// It is a facade over small parts it owns: the Schedule (clock, tick slots, delays: what falls
+// due when), the FrameTick (what one tick does to the stage), the Steppers, the InputRouter and
+// the services. Its own code is the loop that drives them in order.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,9 +13,13 @@
 #include <vector>
 
 #include "rt/audio.h"
+#include "rt/frame_tick.h"
+#include "rt/input_router.h"
 #include "rt/library.h"
+#include "rt/schedule.h"
 #include "rt/services.h"
 #include "rt/stage.h"
+#include "rt/steppers.h"
 #include "rt/store.h"
 #include "rt/tween.h"
 
@@ -19,8 +27,6 @@ namespace rt {
 
 class KineticScroller;
 
-inline constexpr int FRAME_RATE = 24;
-inline constexpr double FRAME_MS = 1000.0 / FRAME_RATE;
 inline constexpr double STAGE_WIDTH = 750;
 inline constexpr double STAGE_HEIGHT = 1334;
 
@@ -56,8 +62,8 @@ public:
     DisplayObject* document() const;
 
     // --- clock and loop ---
-    double now() const { return nowMs_; }  // milliseconds since start
-    uint64_t ticks() const { return ticks_; }
+    double now() const { return schedule_.now(); }  // milliseconds since start
+    uint64_t ticks() const { return frameTick_.count(); }
     // One pass of the loop at time `nowMs` (real loop): due delays, tweens, a tick when one
     // is due (timelines, first frames of added clips, enter-frame), audio update. Input is
     // dispatched as it arrives, before the pass.
@@ -66,29 +72,32 @@ public:
     // (each delay at its exact time, each tick at its exact time).
     void advance(double ms);
     void advanceFrames(int frames);
-    // When the next delay or tick falls due.
-    double nextDue() const;
+    // When the next delay or tick falls due (see Schedule::nextDue).
+    double nextDue() const { return schedule_.nextDue(); }
 
     // One-shot delay; never cancelled; does nothing if `owner` is gone by then.
-    void delay(double ms, std::weak_ptr<Object> owner, std::function<void()> fn);
+    void delay(double ms, std::weak_ptr<Object> owner, std::function<void()> fn) {
+        schedule_.addDelay(ms, std::move(owner), std::move(fn));
+    }
     template <class T>
     void delay(double ms, T* owner, void (T::*fn)()) {
         delay(ms, owner->weakSelf(), [owner, fn] { (owner->*fn)(); });
     }
-    size_t pendingDelays() const { return delays_.size(); }
+    size_t pendingDelays() const { return schedule_.pendingDelays(); }
 
     // --- input (stage coordinates) ---
-    void setInputMode(InputMode m) { inputMode_ = m; }
-    InputMode inputMode() const { return inputMode_; }
-    void pointerDown(Point p, int id = 0);
-    void pointerMove(Point p, int id = 0);
-    void pointerUp(Point p, int id = 0);
-    void keyDown(uint32_t charCode, uint32_t keyCode = 0);
-    void textInput(const std::string& utf8);  // typed text for the focused input field
+    void setInputMode(InputMode m) { input_->setMode(m); }
+    InputMode inputMode() const { return input_->mode(); }
+    void pointerDown(Point p, int id = 0) { input_->pointerDown(p, id); }
+    void pointerMove(Point p, int id = 0) { input_->pointerMove(p, id); }
+    void pointerUp(Point p, int id = 0) { input_->pointerUp(p, id); }
+    void keyDown(uint32_t charCode, uint32_t keyCode = 0) { input_->keyDown(charCode, keyCode); }
+    // Typed text for the focused input field.
+    void textInput(const std::string& utf8) { input_->textInput(utf8); }
 
     // Scrollers register to be stepped each pass.
-    int addStepper(std::function<void(double)> step);
-    void removeStepper(int id);
+    int addStepper(std::function<void(double)> step) { return steppers_.add(std::move(step)); }
+    void removeStepper(int id) { steppers_.remove(id); }
 
     // The debug trace (standard error on the desktop).
     void trace(const std::string& line);
@@ -101,16 +110,6 @@ public:
     void markDirty() { if (stage_) stage_->markDirty(); }
 
 private:
-    void runDueDelays();
-    void tick();
-    void dispatchPointer(const char* touchType, const char* mouseType, Point p, int id);
-    // The object under a stage point that takes input (the stage when nothing else does).
-    DisplayPtr targetAt(Point p);
-    void dispatchTo(DisplayObject& target, const char* type, Point p, int id);
-    void updateButtons(DisplayObject* under);
-    void runFirstFrames();
-    void sendEnterFrame();
-
     std::shared_ptr<Library> library_;
     std::shared_ptr<Audio> audio_;
     std::shared_ptr<StoreProvider> stores_;
@@ -118,25 +117,10 @@ private:
     std::shared_ptr<Stage> stage_;
     std::weak_ptr<DisplayObject> document_;
     Tweens tweens_;
-    double nowMs_ = 0;
-    uint64_t ticks_ = 0;
-    struct Delay {
-        double due;
-        uint64_t seq;
-        std::weak_ptr<Object> owner;
-        bool hasOwner;
-        std::function<void()> fn;
-    };
-    std::vector<Delay> delays_;
-    uint64_t delaySeq_ = 0;
-    struct Stepper { int id; std::function<void(double)> step; };
-    std::vector<Stepper> steppers_;
-    int stepperSeq_ = 0;
-    uint64_t tickSlot_ = 0;  // index of the next tick; it falls at tickSlot_ * 1000 / 24 ms
-    InputMode inputMode_ = InputMode::None;
-    std::weak_ptr<DisplayObject> pressTarget_;
-    std::weak_ptr<DisplayObject> pressedButton_, hoverButton_;
-    bool pressed_ = false;
+    Schedule schedule_;
+    FrameTick frameTick_;
+    Steppers steppers_;
+    std::unique_ptr<InputRouter> input_;  // made with the stage it routes to
     bool quit_ = false;
 };
 

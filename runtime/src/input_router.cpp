@@ -1,6 +1,7 @@
 // Pointer and keyboard input: hit targets, touch and mouse events, taps, button states, focus.
+#include "rt/input_router.h"
+
 #include "rt/button.h"
-#include "rt/runtime.h"
 #include "rt/text.h"
 
 namespace rt {
@@ -27,23 +28,17 @@ Button* buttonOf(DisplayObject* o) {
 }
 }  // namespace
 
-DisplayPtr Runtime::targetAt(Point p) {
-    DisplayObject* t = stage_->hitTarget(p);
-    return shared(t ? t : stage_.get());
+DisplayPtr InputRouter::targetAt(Point p) {
+    DisplayObject* t = stage_.hitTarget(p);
+    return shared(t ? t : &stage_);
 }
 
-void Runtime::dispatchTo(DisplayObject& target, const char* type, Point p, int id) {
+void InputRouter::dispatchTo(DisplayObject& target, const char* type, Point p, int id) {
     PointerEvent e(type, p, id, id == 0);
     target.dispatchEvent(e);
 }
 
-void Runtime::dispatchPointer(const char* touchType, const char* mouseType, Point p, int id) {
-    DisplayPtr t = targetAt(p);
-    if (inputMode_ == InputMode::TouchPoint && touchType) dispatchTo(*t, touchType, p, id);
-    dispatchTo(*t, mouseType, p, id);
-}
-
-void Runtime::updateButtons(DisplayObject* under) {
+void InputRouter::updateButtons(DisplayObject* under) {
     Button* now = buttonOf(under);
     auto pressed = pressedButton_.lock();
     auto hover = hoverButton_.lock();
@@ -57,31 +52,31 @@ void Runtime::updateButtons(DisplayObject* under) {
     hoverButton_ = now ? shared(now) : nullptr;
 }
 
-void Runtime::pointerDown(Point p, int id) {
+void InputRouter::pointerDown(Point p, int id) {
     if (id != 0) return;  // only the first finger counts
     DisplayPtr t = targetAt(p);
     pressTarget_ = t;
     pressed_ = true;
-    if (auto* field = dynamic_cast<TextField*>(t.get()); field && field->isInput()) stage_->setFocus(field);
+    if (auto* field = dynamic_cast<TextField*>(t.get()); field && field->isInput()) stage_.setFocus(field);
     Button* b = buttonOf(t.get());
     pressedButton_ = b && b->enabled() ? shared(b) : nullptr;
     updateButtons(t.get());
-    if (inputMode_ == InputMode::TouchPoint) dispatchTo(*t, events::TOUCH_BEGIN, p, id);
+    if (mode_ == InputMode::TouchPoint) dispatchTo(*t, events::TOUCH_BEGIN, p, id);
     dispatchTo(*t, events::MOUSE_DOWN, p, id);
 }
 
-void Runtime::pointerMove(Point p, int id) {
+void InputRouter::pointerMove(Point p, int id) {
     if (id != 0) return;
     DisplayPtr t = targetAt(p);
     updateButtons(t.get());
-    if (inputMode_ == InputMode::TouchPoint && pressed_) dispatchTo(*t, events::TOUCH_MOVE, p, id);
+    if (mode_ == InputMode::TouchPoint && pressed_) dispatchTo(*t, events::TOUCH_MOVE, p, id);
     dispatchTo(*t, events::MOUSE_MOVE, p, id);
 }
 
-void Runtime::pointerUp(Point p, int id) {
+void InputRouter::pointerUp(Point p, int id) {
     if (id != 0) return;
     DisplayPtr t = targetAt(p);
-    bool touch = inputMode_ == InputMode::TouchPoint;
+    bool touch = mode_ == InputMode::TouchPoint;
     DisplayPtr press = pressed_ ? pressTarget_.lock() : nullptr;
     pressed_ = false;
     pressTarget_.reset();
@@ -90,27 +85,27 @@ void Runtime::pointerUp(Point p, int id) {
     if (touch) dispatchTo(*t, events::TOUCH_END, p, id);
     dispatchTo(*t, events::MOUSE_UP, p, id);
     // No tap when the release handlers took the pressed object off the stage.
-    if (!press || press->stage() != stage_.get()) return;
-    DisplayPtr tap = shared(tapTarget(press.get(), t.get(), stage_.get()));
+    if (!press || press->stage() != &stage_) return;
+    DisplayPtr tap = shared(tapTarget(press.get(), t.get(), &stage_));
     if (!tap) return;
     if (touch) dispatchTo(*tap, events::TOUCH_TAP, p, id);
     dispatchTo(*tap, events::CLICK, p, id);
 }
 
-void Runtime::keyDown(uint32_t charCode, uint32_t keyCode) {
-    TextField* focused = stage_->focus();
-    DisplayPtr target = shared(focused ? static_cast<DisplayObject*>(focused) : stage_.get());
+void InputRouter::keyDown(uint32_t charCode, uint32_t keyCode) {
+    TextField* focused = stage_.focus();
+    DisplayPtr target = shared(focused ? static_cast<DisplayObject*>(focused) : &stage_);
     KeyEvent e(events::KEY_DOWN, charCode, keyCode);
     target->dispatchEvent(e);
-    if (charCode == 8 && focused && focused->stage() == stage_.get() && focused->isInput() && !focused->text().empty()) {
+    if (charCode == 8 && focused && focused->stage() == &stage_ && focused->isInput() && !focused->text().empty()) {
         focused->backspace();
         Event change(events::CHANGE, true);
         focused->dispatchEvent(change);
     }
 }
 
-void Runtime::textInput(const std::string& utf8) {
-    TextField* focused = stage_->focus();
+void InputRouter::textInput(const std::string& utf8) {
+    TextField* focused = stage_.focus();
     if (!focused || !focused->isInput()) return;
     DisplayPtr keep = shared(focused);
     std::string before = focused->text();

@@ -1,0 +1,81 @@
+// One tick: timelines, first frames, enter-frame.
+#include "rt/frame_tick.h"
+
+#include <memory>
+#include <vector>
+
+#include "rt/clip.h"
+#include "rt/stage.h"
+
+namespace rt {
+
+namespace {
+using WeakList = std::vector<std::weak_ptr<DisplayObject>>;
+
+// The objects under `o` (itself included) that `want` picks, depth first, parents before
+// children. Held weakly: what the loop does to one may remove others.
+template <class Want>
+void collect(DisplayObject* o, const Want& want, WeakList& out) {
+    if (want(*o)) out.push_back(o->self());
+    if (auto* c = dynamic_cast<Container*>(o))
+        for (auto& ch : c->children()) collect(ch.get(), want, out);
+}
+
+bool isClip(const DisplayObject& o) { return dynamic_cast<const Clip*>(&o) != nullptr; }
+
+// A clip whose first frame is still to run. (A parent's first frame runs its frame-1
+// children's, which are then no longer pending when their turn comes.)
+bool firstFramePending(const DisplayObject& o) {
+    auto* clip = dynamic_cast<const Clip*>(&o);
+    return clip && clip->firstFramePending();
+}
+
+// Timelines: the clips on stage before any of them moves, parents before children. A clip
+// that is new (first frame pending) or that code already moved in this tick stays put.
+void advanceTimelines(Stage& stage) {
+    WeakList clips;
+    collect(&stage, isClip, clips);
+    std::vector<uint64_t> entries;
+    entries.reserve(clips.size());
+    for (auto& w : clips) entries.push_back(static_cast<Clip*>(w.lock().get())->frameEntries());
+    for (size_t i = 0; i < clips.size(); ++i) {
+        auto o = clips[i].lock();
+        if (!o || o->stage() != &stage) continue;
+        auto* clip = static_cast<Clip*>(o.get());
+        if (clip->firstFramePending() || clip->frameEntries() != entries[i]) continue;
+        clip->tick();
+    }
+}
+
+void runFirstFrames(Stage& stage) {
+    WeakList pending;
+    collect(&stage, firstFramePending, pending);
+    for (auto& w : pending) {
+        auto o = w.lock();
+        if (!o || o->stage() != &stage) continue;
+        static_cast<Clip*>(o.get())->runFirstFrameIfPending();
+    }
+}
+
+void sendEnterFrame(Stage& stage) {
+    WeakList targets;
+    collect(
+        &stage, [](const DisplayObject& o) { return o.hasEventListener(events::ENTER_FRAME); }, targets);
+    for (auto& w : targets) {
+        auto o = w.lock();
+        if (!o || o->stage() != &stage) continue;
+        Event e(events::ENTER_FRAME);
+        e.setDispatchState(o.get(), o.get(), EventPhase::AtTarget);
+        o->invokeListeners(e, false);
+    }
+}
+}  // namespace
+
+void FrameTick::run(Stage& stage) {
+    advanceTimelines(stage);
+    runFirstFrames(stage);
+    sendEnterFrame(stage);
+    ++ticks_;
+}
+
+}  // namespace rt
