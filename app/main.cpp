@@ -1,7 +1,9 @@
 // Entry point: loads the symbol library, wires the app's classes to the runtime with the
 // desktop backends (window, drawing, sound, speech, services) and runs the loop.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "backends/window.h"
 #include "register_classes.h"
 #include "rt/rt.h"
+#include "shell/library_facts.h"
 
 #ifndef TOVRIKA_LIBRARY
 #define TOVRIKA_LIBRARY "assets/library.json"
@@ -29,13 +32,15 @@ struct Options {
     std::string screenshot;
     double after = -1;
     double quitAfter = -1;
+    int quitAfterDraws = -1;
     bool traceInput = false;
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: tovrika [--platform iOS|Android] [--library PATH] [--document NAME]\n"
-                 "               [--screenshot PATH --after MS] [--quit-after MS] [--trace-input]\n");
+                 "               [--screenshot PATH --after MS] [--quit-after MS] [--quit-after-draws N]\n"
+                 "               [--trace-input]\n");
 }
 
 bool parseNumber(const char* s, double& out) {
@@ -67,6 +72,10 @@ bool parse(int argc, char** argv, Options& o) {
             if (!parseNumber(v, o.after)) return false;
         } else if (a == "--quit-after" && (v = value())) {
             if (!parseNumber(v, o.quitAfter)) return false;
+        } else if (a == "--quit-after-draws" && (v = value())) {
+            double n = 0;
+            if (!parseNumber(v, n) || n > 1e6 || n != std::floor(n)) return false;
+            o.quitAfterDraws = static_cast<int>(n);
         } else {
             return false;
         }
@@ -150,6 +159,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<rt::Library> library;
     try {
         library = rt::Library::load(opt.library);
+        app::checkLibraryFacts(*library);
     } catch (const rt::LibraryError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -194,5 +204,15 @@ int main(int argc, char** argv) {
     loop.screenshotPath = opt.screenshot;
     loop.screenshotAfterMs = opt.screenshot.empty() ? -1 : opt.after;
     loop.quitAfterMs = opt.quitAfter;
-    return window.run(loop);
+    loop.quitAfterDraws = opt.quitAfterDraws;
+    int status = window.run(loop);
+    if (opt.quitAfterDraws >= 0) {
+        // For start-up timing from outside: the moment the frames were drawn, on the clock every
+        // process shares, before the teardown.
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        std::printf("drawn_at_monotonic_ns=%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+        std::fflush(stdout);
+    }
+    return status;
 }

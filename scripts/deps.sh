@@ -4,7 +4,8 @@ set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev
   libespeak-ng-dev espeak-ng-data nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core fonts-noto-color-emoji xvfb xauth xdotool)
+  fonts-noto-core fonts-noto-color-emoji xvfb xauth xdotool
+  clang libclang-rt-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,6 @@
 #include "lessons/narration_timeline.h"
 
-#include "lessons/pending_end_actions.h"
-#include "rt/event.h"
+#include "rt/runtime.h"
 #include "shell/tarvel.h"
 
 namespace app::lessons {
@@ -22,16 +21,17 @@ void NarrationTimeline::restFrame() { stop(); }
 void NarrationTimeline::segmentEnd() {
     stop();
     if (table_->endAction == EndAction::StopOnly) return;
-    // The end action waits until every timeline has advanced in this tick (see
-    // pending_end_actions.h); the timeline hears the end of the tick's timelines as its
-    // enter-frame event.
-    queueEndAction(*this, Tarvel::LOOPING);
-    on(rt::events::ENTER_FRAME, this, &NarrationTimeline::tickDone);
-}
-
-void NarrationTimeline::tickDone() {
-    off(rt::events::ENTER_FRAME, this, &NarrationTimeline::tickDone);
-    applyPendingEndActions();
+    // The end action waits until every timeline has advanced in this tick. The end-of-tick
+    // order (nearest the stage first) applies a page's own timeline before the one inside its
+    // content clip, so a partner and its companion that end on the same frame always meet in
+    // that order whichever of them the tick advanced first.
+    bool looping = Tarvel::LOOPING;  // the loop switch as it stands at the end
+    uint64_t entries = frameEntries();
+    rt::current().atEndOfTick(*this, [this, looping, entries] {
+        // Moved since its end (sent to rest by the partner's end action, or to a new label).
+        if (frameEntries() != entries) return;
+        applyEndAction(looping);
+    });
 }
 
 void NarrationTimeline::applyEndAction(bool looping) {

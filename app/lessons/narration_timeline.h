@@ -18,14 +18,12 @@ public:
     // clip only rests).
     const NarrationTable* table() const { return table_; }
 
-    // Applies the end action of a segment end reached earlier in this tick, with the loop switch
-    // as it stood there. Run by the pending end actions, never by a frame script itself.
-    void applyEndAction(bool looping);
-
 private:
     void restFrame();
     void segmentEnd();
-    void tickDone();
+    // Applies the end action of a segment end reached earlier in this tick, with the loop switch
+    // as it stood there; run at the end of the tick, never by a frame script itself.
+    void applyEndAction(bool looping);
     void playFromLastLabel();
 
     const NarrationTable* table_ = nullptr;

@@ -4,39 +4,58 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
-#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace backends {
 
 namespace {
-const char* const kFontFiles[] = {
-    TOVRIKA_FONT_DIR "/NotoNastaliqUrdu-Regular.ttf",
-    TOVRIKA_FONT_DIR "/NotoSans-Regular.ttf",
-    TOVRIKA_FONT_DIR "/NotoSans-Bold.ttf",
-    TOVRIKA_FONT_DIR "/NotoSansDevanagari-Regular.ttf",
-    TOVRIKA_FONT_DIR "/NotoColorEmoji.ttf",
+struct FontFile {
+    const char* name;
+    const char* package;  // the Debian package that installs it
 };
+const FontFile kFontFiles[] = {
+    {"NotoNastaliqUrdu-Regular.ttf", "fonts-noto-core"},
+    {"NotoSans-Regular.ttf", "fonts-noto-core"},
+    {"NotoSans-Bold.ttf", "fonts-noto-core"},
+    {"NotoSansDevanagari-Regular.ttf", "fonts-noto-core"},
+    {"NotoColorEmoji.ttf", "fonts-noto-color-emoji"},
+};
+
+// The desktop's debug trace is standard error.
+void traceToStderr(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
 }  // namespace
 
 Fonts& Fonts::shared() {
-    static Fonts fonts;
-    return fonts;
+    // Never destroyed: layouts made from it may live until the process ends.
+    static Fonts* fonts = new Fonts(TOVRIKA_FONT_DIR, traceToStderr);
+    return *fonts;
 }
 
-Fonts::Fonts() {
+Fonts::Fonts(const std::string& directory, const std::function<void(const std::string&)>& trace) {
     FcConfig* config = FcConfigCreate();
-    for (const char* file : kFontFiles) {
-        struct stat st;
-        if (stat(file, &st) != 0 ||
-            !FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file))) {
+    for (const FontFile& font : kFontFiles) {
+        const std::string file = directory + "/" + font.name;
+        if (::access(file.c_str(), R_OK) != 0 ||
+            !FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()))) {
             complete_ = false;
-            missing_ += std::string(missing_.empty() ? "" : ", ") + file;
+            missing_ += (missing_.empty() ? "" : ", ") + file;
+            // The child sees no message; whoever looks at the trace learns why texts show boxes.
+            if (trace)
+                trace("fonts: cannot read " + file + "; texts in it fall back to other fonts (install " +
+                      font.package + ")");
         }
     }
     map_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_), config);
     FcConfigDestroy(config);  // the font map keeps its own reference
 }
+
+Fonts::~Fonts() { g_object_unref(map_); }
 
 PangoContext* Fonts::newContext() const {
     PangoContext* ctx = pango_font_map_create_context(map_);

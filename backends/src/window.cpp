@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include "backends/frame.h"
 #include "backends/renderer.h"
 #include "backends/snapshot.h"
 #include "backends/spawn.h"
@@ -13,7 +14,6 @@
 namespace backends {
 
 namespace {
-constexpr uint32_t kLetterboxColor = 0x202020;
 constexpr double kMaxWaitMs = 250;  // wake now and then even when nothing is due
 }  // namespace
 
@@ -25,10 +25,12 @@ struct DesktopWindow::Impl {
     cairo_surface_t* surface = nullptr;
     int outW = 0, outH = 0;
     Renderer renderer;
+    StageFrame frame{renderer};
     bool forceDraw = true;
     bool quit = false;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
+    int draws = 0;  // frames drawn so far
 
     explicit Impl(rt::Runtime& r) : rt(r) {}
     ~Impl() {
@@ -81,27 +83,16 @@ struct DesktopWindow::Impl {
             stage.clearDirty();
             return;
         }
-        if (!stage.dirty() && !forceDraw) return;
-        Letterbox lb = fitStage(stageW(), stageH(), outW, outH);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, ((kLetterboxColor >> 16) & 0xFF) / 255.0, ((kLetterboxColor >> 8) & 0xFF) / 255.0,
-                             (kLetterboxColor & 0xFF) / 255.0);
-        cairo_paint(cr);
-        cairo_translate(cr, lb.offsetX, lb.offsetY);
-        cairo_scale(cr, lb.scale, lb.scale);
-        cairo_rectangle(cr, 0, 0, stageW(), stageH());
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        renderer.draw(cr, stage);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        stage.clearDirty();
+        if (!frame.draw(surface, stage, forceDraw)) return;
         forceDraw = false;
-        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+        PixelRect d = frame.lastDamage();
+        SDL_Rect r{d.x, d.y, d.w, d.h};
+        const int stride = cairo_image_surface_get_stride(surface);
+        SDL_UpdateTexture(texture, &r, cairo_image_surface_get_data(surface) + d.y * stride + d.x * 4, stride);
         SDL_RenderClear(sdl);
         SDL_RenderCopy(sdl, texture, nullptr, nullptr);
         SDL_RenderPresent(sdl);
+        ++draws;
     }
 
     // Window coordinates (points) to stage coordinates, through the drawable's pixels.
@@ -204,6 +195,7 @@ int DesktopWindow::run(const LoopOptions& o) {
             return ok ? 0 : 1;
         }
         if (o.quitAfterMs >= 0 && t >= o.quitAfterMs) break;
+        if (o.quitAfterDraws >= 0 && w.draws >= o.quitAfterDraws) break;
         // Sleep until the next delay or tick, an option's deadline, or the next event.
         double due = w.rt.nextDue();
         if (o.screenshotAfterMs >= 0) due = std::min(due, o.screenshotAfterMs);

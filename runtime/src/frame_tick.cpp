@@ -1,7 +1,9 @@
-// One tick: timelines, first frames, enter-frame.
+// One tick: timelines, first frames, enter-frame, end-of-tick calls.
 #include "rt/frame_tick.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "rt/clip.h"
@@ -69,13 +71,40 @@ void sendEnterFrame(Stage& stage) {
         o->invokeListeners(e, false);
     }
 }
+
+// Steps from `o` up to the root.
+int depthOf(const DisplayObject& o) {
+    int depth = 0;
+    for (const DisplayObject* p = o.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
 }  // namespace
 
 void FrameTick::run(Stage& stage) {
     advanceTimelines(stage);
     runFirstFrames(stage);
     sendEnterFrame(stage);
+    runEndCalls(stage);
     ++ticks_;
+}
+
+void FrameTick::atEnd(DisplayObject& caller, std::function<void()> fn) {
+    atEnd_.push_back({caller.weakSelf(), &caller, std::move(fn)});
+}
+
+void FrameTick::runEndCalls(Stage& stage) {
+    std::vector<EndCall> batch = std::exchange(atEnd_, {});
+    // Depths are taken before any call runs: a call may move another caller in the tree.
+    std::vector<std::pair<int, size_t>> order;
+    for (size_t i = 0; i < batch.size(); ++i)
+        if (!batch[i].alive.expired()) order.emplace_back(depthOf(*batch[i].caller), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto [depth, i] : order) {
+        EndCall& c = batch[i];
+        auto hold = c.alive.lock();
+        if (!hold || c.caller->stage() != &stage) continue;
+        if (c.fn) c.fn();
+    }
 }
 
 }  // namespace rt

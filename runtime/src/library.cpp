@@ -29,6 +29,7 @@ std::shared_ptr<Library> Library::parse(const std::string& jsonText, const std::
     lib->symbols_ = std::move(parsed.symbols);
     lib->byClass_ = std::move(parsed.byClass);
     lib->sounds_ = std::move(parsed.sounds);
+    lib->facts_ = std::move(parsed.facts);
     lib->baseDir_ = baseDir;
     return lib;
 }

@@ -1,11 +1,15 @@
 // The library file's reader. Every fault names its place, for example
 // `library.json: symbols[3] "Foo": children[2]: unknown symbol "Bar"`.
 #include "library_parse.h"
+#include "json_limits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 #include <nlohmann/json.hpp>
+
+#include "rt/stage_size.h"
 
 namespace rt::detail {
 
@@ -63,6 +67,13 @@ uint32_t color(const json& v, const std::string& place) {
     return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
 }
 
+// 750, 1000.5: a number as a person writes it.
+std::string shortNumber(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+
 const json& object(const json& v, const std::string& place) {
     if (!v.is_object()) fail(place, std::string("expected an object, got ") + typeName(v));
     return v;
@@ -79,11 +90,24 @@ class Reader {
 public:
     explicit Reader(std::string origin) : origin_(std::move(origin)) {}
 
+    // Whatever goes wrong below, the caller gets a LibraryError naming the file.
     ParsedLibrary read(const std::string& text) {
+        try {
+            return readChecked(text);
+        } catch (const LibraryError&) {
+            throw;
+        } catch (const std::exception& e) {
+            fail(origin_, std::string("cannot be read: ") + e.what());
+        }
+    }
+
+private:
+    ParsedLibrary readChecked(const std::string& text) {
+        if (auto fault = findJsonLimitFault(text, kMaxJsonDepth)) fail(origin_ + ": " + fault->where(), fault->what);
         json root;
         try {
             root = json::parse(text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
             fail(origin_, std::string("not valid JSON: ") + e.what());
         }
         object(root, origin_);
@@ -91,6 +115,7 @@ public:
         if (format != "tovrika-library") fail(at(origin_, "format"), "expected \"tovrika-library\", got \"" + format + "\"");
         if (root.contains("version") && integer(root, "version", origin_, 1) != 1)
             fail(at(origin_, "version"), "unsupported version " + root["version"].dump());
+        readFacts(root);
         if (const json* syms = array(root, "symbols", origin_)) {
             for (size_t i = 0; i < syms->size(); ++i) {
                 const json& s = (*syms)[i];
@@ -126,7 +151,30 @@ public:
         return std::move(out_);
     }
 
-private:
+    // Reading recurses once per level of an inline symbol, and printing a value in a message
+    // once per level of JSON: both are bounded far above what an authored library holds.
+    static constexpr int kMaxJsonDepth = 256;
+    static constexpr int kMaxSymbolDepth = 32;
+
+    // The numbers the library states for the layers that read it to agree with. The runtime
+    // holds the stage size; a library drawn for another stage is refused.
+    void readFacts(const json& root) {
+        auto it = root.find("facts");
+        if (it == root.end()) return;
+        const std::string place = at(origin_, "facts");
+        for (const auto& [name, v] : object(*it, place).items()) {
+            if (!v.is_number()) fail(at(place, name), std::string("expected a number, got ") + typeName(v));
+            out_.facts[name] = v.get<double>();
+        }
+        const std::pair<const char*, double> stage[] = {{"stageWidth", STAGE_WIDTH}, {"stageHeight", STAGE_HEIGHT}};
+        for (const auto& [name, mine] : stage) {
+            auto f = out_.facts.find(name);
+            if (f != out_.facts.end() && f->second != mine)
+                fail(at(place, name), "the library is drawn for " + shortNumber(f->second) + ", the runtime's stage has " +
+                                          shortNumber(mine) + "; author the library from the same checkout as the runtime");
+        }
+    }
+
     // A reference from one symbol (a placement or a button state) to another.
     struct Ref { std::string place, from, name; };
 
@@ -174,6 +222,10 @@ private:
     }
 
     void readSymbol(const json& j, const std::string& name, const std::string& place) {
+        if (symbolDepth_ == kMaxSymbolDepth)
+            fail(place, "inline symbols nested deeper than " + std::to_string(kMaxSymbolDepth) + " levels");
+        ++symbolDepth_;
+        struct Leave { int& depth; ~Leave() { --depth; } } leave{symbolDepth_};
         Symbol s;
         s.name = name;
         auto kind = j.find("kind");
@@ -429,6 +481,7 @@ private:
     std::string origin_;
     ParsedLibrary out_;
     std::vector<Ref> refs_;
+    int symbolDepth_ = 0;
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ Runtime::Runtime(RuntimeConfig config)
 Runtime::~Runtime() {
     schedule_.clearDelays();
     steppers_.clear();
+    frameTick_.clear();
     if (stage_) stage_->removeChildren();
     std::erase(g_live, this);
 }

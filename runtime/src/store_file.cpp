@@ -1,7 +1,9 @@
 // Stores as JSON files. A flush writes a temporary file beside the real one, syncs it and
 // renames it over the old file, then syncs the directory: a crash at any moment leaves
 // either the old or the new contents, never a mix.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,22 +11,31 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "json_limits.h"
 #include "rt/store.h"
 #include "store_names.h"
 
 namespace rt {
 namespace {
 
-// Anything but a readable file holding a JSON object counts as an empty store.
+// A store holds a few settings; a file far larger or deeper than that is damage (or hostile),
+// and the parsed tree is copied and printed recursively, so its depth must stay small.
+constexpr size_t kMaxStoreBytes = 1 << 20;
+constexpr int kMaxStoreDepth = 64;
+
+// Anything but a readable file holding a JSON object within those bounds counts as an
+// empty store.
 nlohmann::json loadObject(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nlohmann::json::object();
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    return parsed.is_object() ? parsed : nlohmann::json::object();
+    std::string text(kMaxStoreBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxStoreBytes || detail::findJsonLimitFault(text, kMaxStoreDepth)) return nlohmann::json::object();
+    auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) return nlohmann::json::object();
+    return parsed;
 }
 
 // mkdir -p; true when the directory exists afterwards.
@@ -87,6 +98,35 @@ private:
     std::string dir_;
 };
 
+// The process id a flush's temporary file "<name>.json.tmp-<pid>" carries, or -1.
+pid_t temporaryOwner(const std::string& file, std::string& storeName) {
+    const std::string mark = ".json.tmp-";
+    const size_t at = file.rfind(mark);
+    if (at == std::string::npos || at == 0) return -1;
+    const std::string digits = file.substr(at + mark.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    storeName = file.substr(0, at);
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// A flush killed between writing its temporary file and renaming it leaves the file behind.
+// Its process being gone, nobody will finish it: removed. This process's own file of a store
+// not yet open is as stale (a killed run had the same process id), since only an open store
+// flushes.
+void removeStaleTemporaries(const std::string& dir, const std::string& opening) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    const pid_t self = ::getpid();
+    while (const dirent* e = ::readdir(d)) {
+        std::string storeName;
+        const pid_t owner = temporaryOwner(e->d_name, storeName);
+        if (owner <= 0) continue;
+        const bool gone = owner == self ? storeName == opening : ::kill(owner, 0) != 0 && errno == ESRCH;
+        if (gone) ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 std::string homeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
@@ -100,6 +140,7 @@ FileStoreProvider::FileStoreProvider(std::string directory) : dir_(std::move(dir
 std::shared_ptr<Store> FileStoreProvider::open(const std::string& name) {
     if (!detail::usableStoreName(name)) return nullptr;
     if (auto it = open_.find(name); it != open_.end()) return it->second;
+    removeStaleTemporaries(dir_, name);
     auto store = std::make_shared<FileStore>(name, dir_);
     open_[name] = store;
     return store;

@@ -1,6 +1,8 @@
 // Text fields: text and format, and the typing rules of input fields.
 #include "rt/text.h"
 
+#include "rt/stage.h"
+
 #include "utf8.h"
 
 namespace rt {
@@ -31,6 +33,20 @@ void TextField::setColor(uint32_t c) {
 
 // The restriction lists allowed characters and ranges ("0-9", "a-zA-Z"); a '^' switches to
 // listing excluded ones (a leading '^' allows everything not listed after it); '\' escapes.
+bool TextField::takesInput() const {
+    if (isInput()) return true;
+    const DisplayObject* stageRoot = stage();
+    for (const DisplayObject* o = this; o && o != stageRoot; o = o->parent())
+        for (const char* type : {events::TOUCH_BEGIN, events::TOUCH_MOVE, events::TOUCH_END, events::TOUCH_TAP,
+                                 events::MOUSE_DOWN, events::MOUSE_MOVE, events::MOUSE_UP, events::CLICK})
+            if (o->hasEventListener(type)) return true;
+    return false;
+}
+
+DisplayObject* TextField::hitTarget(Point stagePoint) {
+    return takesInput() ? DisplayObject::hitTarget(stagePoint) : nullptr;
+}
+
 bool TextField::accepts(char32_t c) const {
     if (fmt_.restrict.empty()) return true;
     auto r = utf8::decode(fmt_.restrict);

@@ -86,6 +86,18 @@ protected:
         h->advanceMs(100);
     }
 
+    // Taps a point of `path` other than its centre, after checking that the object takes the
+    // hit there: for an object whose centre another shown object rightly covers.
+    void tapAt(const std::string& path, rt::Point p) {
+        rt::DisplayObject& o = h->get(path);
+        rt::DisplayObject* hit = h->stage().hitTarget(p);
+        while (hit && hit != &o) hit = hit->parent();
+        ASSERT_EQ(hit, &o) << path << " does not take the hit at (" << p.x << ", " << p.y << ")";
+        h->tap(p);
+    }
+    // The page-number dialog's dim backdrop, below its card (which covers the backdrop's centre).
+    void tapPageDialogBackdrop() { tapAt("mcPageDialog.mcPopBg", {375, 1100}); }
+
     // Scrolls the page as a child does, a finger drag at a time, until the centre of `o` is
     // inside the page view between the bars. The finger rests before it lifts, so nothing is
     // thrown and the page stays where it was dragged.

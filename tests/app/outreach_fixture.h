@@ -49,9 +49,18 @@ protected:
     // Taps the object at its centre after checking that nothing covers it there.
     void tapOn(rt::DisplayObject& target) {
         rt::Point p = h->centreOf(target);
+        rt::DisplayObject* cover = h->coverOf(target);
+        ASSERT_EQ(cover, nullptr) << h->pathOf(target) << " does not take the tap at its centre: "
+                                  << h->pathOf(*cover) << " takes it";
+        h->tap(p);
+    }
+    // Taps the object at a point of its own other than its centre (for an object whose middle
+    // another part rightly covers), after checking that the object takes the hit there.
+    void tapAtLocal(rt::DisplayObject& target, rt::Point local) {
+        rt::Point p = target.localToGlobal(local);
         rt::DisplayObject* hit = h->stage().hitTarget(p);
         while (hit && hit != &target) hit = hit->parent();
-        ASSERT_EQ(hit, &target) << target.name() << " does not take the tap at its centre";
+        ASSERT_EQ(hit, &target) << h->pathOf(target) << " does not take the tap at (" << p.x << ", " << p.y << ")";
         h->tap(p);
     }
     void tapOn(rt::Container& parent, const std::string& path) {

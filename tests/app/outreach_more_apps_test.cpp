@@ -37,7 +37,8 @@ TEST_F(OutreachMoreAppsTest, ShowsItsOwnGateAndOpensTheAppsPageAfterTheRightAnsw
 
         // Taps inside the gate are the gate's alone: its background shows nothing anew.
         answer(gate, "11");
-        tapOn(gate, "mcBg");
+        // The dim backdrop below the card: the backdrop's middle is the answer field.
+        tapAtLocal(*gate.getChildByName("mcBg"), {375, 1000});
         EXPECT_TRUE(gate.visible());
         EXPECT_EQ(field(gate, "txt3").text(), "11") << "not a new showing";
         EXPECT_TRUE(opened().empty());

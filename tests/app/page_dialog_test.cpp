@@ -77,7 +77,7 @@ TEST_F(PageDialogLongInputTest, AVeryLongNumberOpensNothing) {
     h->tap("mcPageDialog.btnGo");
     EXPECT_EQ(page(), 1);
     EXPECT_TRUE(shown("mcPageDialog"));
-    h->tap("mcPageDialog.mcPopBg");
+    tapPageDialogBackdrop();
     EXPECT_FALSE(shown("mcPageDialog"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(PageDialogKeyboardTest, EnterWhileTheDialogIsHiddenOpensNothing) {
 
     // Closed by its background, then the alphabet choice turns book navigation off.
     h->tap("btnPage");
-    h->tap("mcPageDialog.mcPopBg");
+    tapPageDialogBackdrop();
     ASSERT_FALSE(shown("mcPageDialog"));
     h->key(13);
     EXPECT_EQ(page(), 4);

@@ -177,9 +177,14 @@ TEST_F(StartupTest, StopAllSoundOnTheTitleScreenStopsTheChannelAndEverySound) {
 TEST_F(StartupTest, APromptThatCannotStartLeavesTheChannelEmpty) {
     launch();
     h->audio().setMissing("ApniPasandKaIntikhaab");
+    h->audio().setMissing("fehrist");
     openBook();
     EXPECT_EQ(Tarvel::SndChannel, 0u);
-    h->tap("btnPause");  // stopAllSound skips the empty channel
+    // The first-choice dialog covers Pause; its close tries the list prompt, which is missing too.
+    ASSERT_TRUE(h->tap("mcSelectionForChildren.closeBtn"));
+    h->advanceMs(50);
+    EXPECT_EQ(Tarvel::SndChannel, 0u);
+    ASSERT_TRUE(h->tap("btnPause"));  // stopAllSound skips the empty channel
     EXPECT_EQ(count(Kind::Stop), 0u);
 }
 

@@ -143,6 +143,13 @@ const std::vector<Case>& cases() {
              writeJson(a / "screens" / "book_controls.json", s);
          },
          "nosuchcolour"},
+        {"LayoutLacksAValue", "a page layout lacks a value the tool reads",
+         [](const fs::path& a) {
+             Json l = readJson(a / "layout" / "pages.json");
+             l["header"]["title"].erase("size");
+             writeJson(a / "layout" / "pages.json", l);
+         },
+         "pages.json.header.title: no \"size\""},
     };
     return all;
 }

@@ -6,6 +6,7 @@
 #include <rt/testing/harness.h>
 
 #include "book_source.h"
+#include "shell/library_facts.h"
 #include "lessons/narration_tables.h"
 #include "writing/item_tables.h"
 
@@ -61,6 +62,31 @@ TEST(Library, LoadsFromTheBuild) {
     EXPECT_EQ(con->clip.frames, 173);
     for (const auto& ch : book()["chapters"])
         EXPECT_EQ(con->clip.labels.at(ch["label"].get<std::string>()), ch["first_page"].get<int>());
+}
+
+// The built library states what the app is compiled for, and the app's check tells a library
+// drawn for another book shape apart, naming the fact.
+TEST(Library, StatesTheFactsTheAppIsBuiltFor) {
+    EXPECT_NO_THROW(app::checkLibraryFacts(*library()));
+    EXPECT_NE(library()->fact("pageViewHeight"), nullptr);
+    EXPECT_NE(library()->fact("letters"), nullptr);
+    struct Case {
+        const char* facts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"pageViewHeight":1100,"letters":36})", "the library states letters 36, the app is built for 37"},
+        {R"({"pageViewHeight":1000.5,"letters":37})", "pageViewHeight 1000.5, the app is built for 1100"},
+    };
+    for (const auto& c : cases) {
+        auto lib = rt::Library::parse(std::string(R"({"facts":)") + c.facts + "}", "test.json", "");
+        try {
+            app::checkLibraryFacts(*lib);
+            ADD_FAILURE() << "accepted " << c.facts;
+        } catch (const rt::LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 // Every sound the app's code names, and every segment of a speaking timeline, has a voice script:

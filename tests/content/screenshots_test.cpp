@@ -79,7 +79,7 @@ TEST(Screenshots, TheAppsScreensDrawWithInk) {
              h.typeText("42");
          }},
         {"about.png", [&] {
-             ASSERT_TRUE(h.tap("mcPageDialog.mcPopBg"));
+             h.tap(rt::Point{375, 1100});  // the dim backdrop below the dialog's card
              ASSERT_TRUE(h.tap("mcHelp.btnHelp"));
              h.advanceMs(1000);
          }},

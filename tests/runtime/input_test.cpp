@@ -58,6 +58,7 @@ TEST_F(Hits, ObjectScaledToNothingTakesNoPoint) {
     auto field = std::make_shared<TextField>();
     field->setName("field");
     field->setScaleY(0);
+    field->setInput(true);  // a field that takes input in its own right
     rt.stage().addChild(flat);
     rt.stage().addChild(field);
     EXPECT_EQ(at(600, 1000), "stage");
@@ -144,6 +145,45 @@ TEST_F(Hits, ButtonTakesInputOverItsHitStateAndIsTheTarget) {
     rt.pointerUp({110, 110});
     EXPECT_EQ(btn->state(), Button::State::Up);
     EXPECT_EQ(btn->getChildAt(0), up);
+}
+
+struct Listener : Object {
+    void heard() {}
+};
+
+TEST_F(Hits, ALabelLetsThePointThroughUnlessSomethingHoldingItListens) {
+    auto label = [](const std::string& name, double x, double y) {
+        auto t = std::make_shared<TextField>();
+        t->setName(name);
+        t->setPosition(x, y);
+        TextData f = t->format();
+        f.width = 60;
+        f.height = 40;
+        t->setFormat(f);
+        return t;
+    };
+    auto listener = std::make_shared<Listener>();
+    rt.stage().on(events::CLICK, listener.get(), &Listener::heard);  // the stage's listeners do not count
+    auto control = panel("control", 0, 0);
+    rt.stage().addChild(control);
+    rt.stage().addChild(label("over", 20, 20));
+    auto listened = label("listened", 20, 200);
+    listened->on(events::MOUSE_DOWN, listener.get(), &Listener::heard);
+    rt.stage().addChild(listened);
+    auto card = panel("card", 200, 0);
+    card->addChild(label("caption", 20, 20));
+    card->on(events::TOUCH_TAP, listener.get(), &Listener::heard);
+    rt.stage().addChild(card);
+    auto typed = label("typed", 20, 400);
+    typed->setInput(true);
+    rt.stage().addChild(typed);
+
+    EXPECT_EQ(at(50, 40), "control") << "a label over a control gives it the tap";
+    EXPECT_EQ(at(50, 220), "listened");
+    EXPECT_EQ(at(250, 40), "caption") << "a caption of a control that listens is part of it";
+    EXPECT_EQ(at(50, 420), "typed");
+    rt.stage().removeChild(control.get());
+    EXPECT_EQ(at(50, 40), "stage");
 }
 
 struct Recorder : Object {

@@ -118,6 +118,10 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"format":"other"})", "format: expected \"tovrika-library\""},
         {R"({"symbols":[}])", "test.json: not valid JSON"},
         {R"([1,2])", "test.json: expected an object"},
+        {R"({"facts":[750]})", "test.json: facts: expected an object"},
+        {R"({"facts":{"letters":"37"}})", "facts: letters: expected a number"},
+        {R"({"facts":{"stageWidth":800}})", "facts: stageWidth: the library is drawn for 800, the runtime's stage has 750"},
+        {R"({"facts":{"stageWidth":750,"stageHeight":1000}})", "facts: stageHeight: the library is drawn for 1000"},
     };
     for (auto& c : cases) {
         try {
@@ -128,6 +132,60 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
                 << "message: " << e.what() << "\nwanted: " << c.place;
         }
     }
+}
+
+TEST(LibraryLoad, StatesItsFactsForTheLayersThatReadIt) {
+    auto lib = Library::parse(R"({"facts":{"stageWidth":750,"stageHeight":1334,"letters":37}})", "test.json", "");
+    ASSERT_NE(lib->fact("letters"), nullptr);
+    EXPECT_EQ(*lib->fact("letters"), 37);
+    EXPECT_EQ(lib->fact("pageViewHeight"), nullptr);
+}
+
+namespace {
+
+// `levels` clips, each placing the next inline: {"symbols":[{"name":"A","kind":"clip","children":[{"symbol":{...}}]}]}
+std::string inlineSymbols(int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += i == 0 ? R"({"name":"A","kind":"clip","children":[{"symbol":)" : R"({"kind":"clip","children":[{"symbol":)";
+        close += "}]}";
+    }
+    return R"({"symbols":[)" + open + R"({"kind":"shape"})" + close + "]}";
+}
+
+std::string nested(int levels, const std::string& inner) {
+    return std::string(levels, '[') + inner + std::string(levels, ']');
+}
+
+}  // namespace
+
+// Files no authoring tool writes, each refused with a message rather than a crash: numbers
+// a double cannot hold, nesting that would exhaust the stack while reading or printing.
+TEST(LibraryLoad, HostileFilesAreRefusedNamingThePlace) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":1e999}]})",
+         "test.json: line 1, column 48: the number 1e999 is beyond the range of a double"},
+        {"{\"symbols\":[\n{\"name\":\"A\",\"kind\":\"clip\",\"x\":-1E+400}]}", "test.json: line 2, column 31: the number -1E+400"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + std::string(400, '9') + "}]}", "beyond the range of a double"},
+        {inlineSymbols(20000), "test.json: line 1, column"},
+        {inlineSymbols(40), "children[0]: symbol: inline symbols nested deeper than 32 levels"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + nested(200000, "1") + "}]}",
+         "nested deeper than 256 levels"},
+        {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":"A","frames":)" + nested(200, "1") + "}]}]}",
+         R"(symbols[0] "A": children[0]: frames: expected a frame or [first, last], got [[[)"},
+    };
+    for (auto& [text, place] : cases) {
+        try {
+            Library::parse(text, "test.json", "");
+            ADD_FAILURE() << "accepted: " << text.substr(0, 200);
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(place), std::string::npos)
+                << "message: " << std::string(e.what()).substr(0, 300) << "\nwanted: " << place;
+        }
+    }
+    // Depth an authored file can have still loads; strings may hold any brackets.
+    EXPECT_NO_THROW(Library::parse(inlineSymbols(30), "test.json", ""));
+    EXPECT_NO_THROW(Library::parse(R"({"symbols":[{"name":"[[[{{{\"","kind":"shape"}]})", "test.json", ""));
 }
 
 TEST(LibraryLoad, SymbolsSharedByOthersAreNotLoops) {

@@ -115,6 +115,45 @@ TEST(Loop, DelayOfAClipRemovedAndDestroyedDoesNothing) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST(Loop, EndOfTickCallsRunAfterEnterFrameNearestTheStageFirstThenInQueueOrder) {
+    Runtime rt{RuntimeConfig{}};
+    auto outer = std::make_shared<Container>(), inner = std::make_shared<Container>();
+    auto leaf = std::make_shared<Container>(), off = std::make_shared<Container>();
+    auto gone = std::make_shared<Container>();
+    rt.stage().addChild(outer);
+    outer->addChild(inner);
+    inner->addChild(leaf);
+    rt.stage().addChild(off);
+    rt.stage().addChild(gone);
+    Log log;
+    auto hearer = std::make_shared<Hearer>();
+    hearer->fn = [&] { log.push_back("enterFrame"); };
+    leaf->on(events::ENTER_FRAME, hearer.get(), &Hearer::heard);
+    rt.advanceFrames(1);
+    log.clear();
+
+    rt.atEndOfTick(*leaf, [&] { log.push_back("leaf"); });
+    rt.atEndOfTick(*outer, [&] {
+        log.push_back("outer 1");
+        rt.atEndOfTick(*outer, [&] { log.push_back("next tick"); });
+    });
+    rt.atEndOfTick(*off, [&] { log.push_back("off stage"); });
+    rt.atEndOfTick(*gone, [&] { log.push_back("gone"); });
+    rt.atEndOfTick(*inner, [&] { log.push_back("inner"); });
+    rt.atEndOfTick(*outer, [&] { log.push_back("outer 2"); });
+    rt.stage().removeChild(off.get());
+    rt.stage().removeChild(gone.get());
+    gone.reset();
+    rt.pass(rt.now() + 0.5 * FRAME_MS);
+    EXPECT_TRUE(log.empty()) << "queued outside a tick: they wait for the end of the next one";
+
+    rt.advanceFrames(1);
+    EXPECT_EQ(log, (Log{"enterFrame", "outer 1", "outer 2", "inner", "leaf"}));
+    log.clear();
+    rt.advanceFrames(1);
+    EXPECT_EQ(log, (Log{"enterFrame", "next tick"}));
+}
+
 TEST(Loop, SteppersCanBeRemovedFromInsideAStep) {
     Runtime rt{RuntimeConfig{}};
     int a = 0, b = 0, idB = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -220,6 +221,69 @@ TEST(FileStore, KillDuringFlushLeavesOldOrNewContents) {
         rt::FileStoreProvider after(dir.path());
         const json* got = after.open("prefs")->get("all");
         ASSERT_TRUE(got && (*got == a || *got == b)) << "round " << round << ": neither old nor new contents";
+        // The killed flush's temporary file does not outlive the next opening.
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            ASSERT_EQ(e.path().filename(), "prefs.json") << "round " << round << ": left behind";
+    }
+}
+
+namespace {
+
+// The id of a process that has exited and been reaped.
+pid_t deadProcessId() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+}  // namespace
+
+TEST(FileStore, OpeningRemovesTemporaryFilesOfGoneProcesses) {
+    TempDir dir;
+    const std::string dead = std::to_string(deadProcessId());
+    const std::string self = std::to_string(::getpid());
+    const std::string alive = std::to_string(::getppid());
+    for (const std::string f : {"prefs.json.tmp-" + dead, "other.json.tmp-" + dead, "prefs.json.tmp-" + self,
+                                "prefs.json.tmp-" + alive, "other.json.tmp-" + self, "notes.tmp-" + dead,
+                                "prefs.json.tmp-x" + dead})
+        writeFile(dir.path() + "/" + f, "{}");
+    rt::FileStoreProvider stores(dir.path());
+    ASSERT_TRUE(stores.open("prefs"));
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path())) left.insert(e.path().filename().string());
+    // A living process may still rename its file into place; this process's own file of a
+    // store not yet open is from a killed run that had the same id. Other files are not ours.
+    EXPECT_EQ(left, (std::set<std::string>{"prefs.json.tmp-" + alive, "other.json.tmp-" + self, "notes.tmp-" + dead,
+                                           "prefs.json.tmp-x" + dead}));
+}
+
+// However large or deep the file, loading it neither crashes nor takes it in: a store holds
+// a few settings.
+TEST(FileStore, HugeOrDeepFilesLoadAsEmpty) {
+    auto deep = [](int levels) {
+        return R"({"x":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    const std::string big = R"({"lang":"en","pad":")" + std::string(1 << 20, 'a') + "\"}";
+    struct Case { const char* what; std::string bytes; bool empty; };
+    const Case cases[] = {
+        {"200,000 levels", deep(200000), true},
+        {"65 levels", deep(65), true},
+        {"64 levels", deep(64), false},
+        {"over 1 MiB", big, true},
+        {"number beyond a double", R"({"lang":"en","n":1e999})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeFile(dir.path() + "/prefs.json", c.bytes);
+        rt::FileStoreProvider stores(dir.path());
+        auto s = stores.open("prefs");
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->data().is_object());
+        EXPECT_EQ(s->data().empty(), c.empty);
+        if (!c.empty) EXPECT_EQ(s->data(), json::parse(c.bytes));
+        EXPECT_TRUE(s->flush());
     }
 }
 

@@ -42,7 +42,7 @@ const Json* symbolOf(const LibraryModel& lib, const Json& placement) {
 }
 
 // Every label that a page's senders can send: its item buttons' numbers, and on a stepper its frames.
-std::set<std::string> labelsSent(const LibraryModel& lib, const Page& p, const Json& content) {
+std::set<std::string> labelsSent(const LibraryModel& lib, const Page& p, const Json& content, int letters) {
     std::set<std::string> out;
     auto addButtons = [&](const Json& clip) {
         for (const Json* con : childrenNamed(clip, "mcBtnCon"))
@@ -59,7 +59,7 @@ std::set<std::string> labelsSent(const LibraryModel& lib, const Page& p, const J
         for (const Json* tiles : childrenNamed(content, "mcRandomAlim"))
             if (const Json* s = symbolOf(lib, *tiles)) {
                 const int count = static_cast<int>(s->value("children", Json::array()).size());
-                for (int k = 1; k <= std::min(count, 37); ++k) out.insert("_" + std::to_string(k));
+                for (int k = 1; k <= std::min(count, letters); ++k) out.insert("_" + std::to_string(k));
             }
     return out;
 }
@@ -95,7 +95,7 @@ void checkReferences(const LibraryModel& lib, Report& report) {
 }  // namespace
 
 void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
-                  const std::map<int, WritingItems>& writing, const Json& shortSpans, Report& report) {
+                  const std::map<int, WritingItems>& writing, const Json& shortSpans, int letters, Report& report) {
     checkReferences(lib, report);
     if (!lib.has("mcCon")) {
         report.error("no page container mcCon");
@@ -119,7 +119,7 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
             report.error(where + ": no content symbol " + contentSymbol(p));
             continue;
         }
-        const std::set<std::string> sent = labelsSent(lib, p, *content);
+        const std::set<std::string> sent = labelsSent(lib, p, *content, letters);
         for (const auto& t : p.timelines) {
             if (static_cast<int>(p.items.size()) != t.segments)
                 report.error(where + ": " + std::to_string(p.items.size()) + " items but timeline " + t.name + " has " +

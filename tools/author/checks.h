@@ -16,7 +16,8 @@ struct WritingItems {
 
 // `shortSpans` (assets/book/narration_exceptions.json) lists the segments allowed a span too
 // short for their narration: {"timeline": {"k": "reason"}}.
+// `letters`: how many letter tiles a random-tiles page deals.
 void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
-                  const std::map<int, WritingItems>& writing, const Json& shortSpans, Report& report);
+                  const std::map<int, WritingItems>& writing, const Json& shortSpans, int letters, Report& report);
 
 }  // namespace author

@@ -9,6 +9,7 @@
 #include "book.h"
 #include "checks.h"
 #include "emoji.h"
+#include "layout.h"
 #include "model.h"
 #include "pages.h"
 #include "screens.h"
@@ -67,7 +68,9 @@ int run(const fs::path& assets, const fs::path& out) {
     Report report;
     LibraryModel lib;
     const Book book = Book::load((assets / "book" / "book.json").string());
-    const Style style = Style::load((assets / "style" / "palette.json").string());
+    const Style style =
+        Style::load((assets / "style" / "palette.json").string(), (assets / "layout" / "stage.json").string());
+    const LayoutNode layout = loadLayout((assets / "layout" / "pages.json").string(), style);
     const Json strips = fs::exists(assets / "book" / "writing_strips.json")
                             ? readJson((assets / "book" / "writing_strips.json").string()) : Json::object();
 
@@ -77,12 +80,13 @@ int run(const fs::path& assets, const fs::path& out) {
     const auto plans = planTimelines(book, report);
     const WritingPlan writing = planWriting(book, strips, report);
     usePictureTable(PictureTable::load(assets.string(), book, report));
-    addPages(lib, book, plans, writing.namedStrip);
-    addTimelines(lib, plans);
+    addPages(lib, book, layout, style, plans, writing.namedStrip);
+    addTimelines(lib, plans, layout);
     addEventSounds(lib, book);
     const Json exceptions = fs::exists(assets / "book" / "narration_exceptions.json")
                                 ? readJson((assets / "book" / "narration_exceptions.json").string()) : Json::object();
-    checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()), report);
+    checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()),
+                 static_cast<int>(style.fact("letters")), report);
 
     for (const auto& n : report.notes) std::cerr << "author: " << n << "\n";
     if (!report.errors.empty()) {
@@ -93,6 +97,7 @@ int run(const fs::path& assets, const fs::path& out) {
     fs::create_directories(out);
     copyMedia(lib, assets, out, report);
     Json lj = lib.toJson();
+    lj["facts"] = style.facts();
     stripMarkers(lj);
     const fs::path tmp = out / "library.json.tmp";
     {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "book.h"
+#include "layout.h"
 #include "model.h"
+#include "style.h"
 #include "timelines.h"
 
 namespace author {
@@ -16,8 +18,9 @@ std::string contentInstance(const Page& p);
 // Symbol name of a page's content.
 std::string contentSymbol(const Page& p);
 
+// `layout`: assets/layout/pages.json; `style` gives the stage facts.
 // `stripOfPage`: page number -> the strip symbol that page names ("" or absent: a generated one).
-void addPages(LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
-              const std::map<int, std::string>& stripOfPage);
+void addPages(LibraryModel& lib, const Book& book, const LayoutNode& layout, const Style& style,
+              const std::map<std::string, TimelinePlan>& plans, const std::map<int, std::string>& stripOfPage);
 
 }  // namespace author

@@ -7,12 +7,12 @@ namespace author {
 
 namespace {
 
-PadSpec padFrom(const Json& s, const std::string& fillKey = "fill") {
+PadSpec padFrom(const Json& s, const std::string& defaultFill, const std::string& fillKey = "fill") {
     PadSpec p;
     p.w = s.value("w", 100.0);
     p.h = s.value("h", 100.0);
     p.r = s.value("r", std::min(p.w, p.h) / 4);
-    p.fill = s.value(fillKey, std::string("#FFFFFF"));
+    p.fill = s.value(fillKey, defaultFill);
     p.line = s.value("line", std::string());
     p.icon = s.value("icon", std::string());
     p.iconSize = s.value("iconSize", 0.0);
@@ -32,15 +32,15 @@ Json ScreenExpander::cardArt(const Json& s, const std::string& fill, const std::
     double w = s.value("w", 280.0), h = s.value("h", 180.0);
     kids.push_back(place(emojiPicture(s.at("emoji").get<std::string>(), h * 0.45), (w - h * 0.45) / 2, h * 0.1));
     if (s.contains("ui")) {
-        Json label = {{"ui", s["ui"]}, {"size", h * 0.17 / 0.85}, {"color", "#FFFFFF"}, {"width", w - 20},
+        Json label = {{"ui", s["ui"]}, {"size", h * 0.17 / 0.85}, {"color", style_.color("white")}, {"width", w - 20},
                       {"height", h * 0.3}, {"class", kSelfSettingCaption}};
         kids.push_back(place(labelClip(label, where), 10, h * 0.62));
     } else {
         kids.push_back(place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")), h * 0.17,
-                                        "#FFFFFF", w - 20, h * 0.3, "center", true),
+                                        style_.color("white"), w - 20, h * 0.3, "center", true),
                              10, h * 0.62));
     }
-    PadSpec p = padFrom(s);
+    PadSpec p = padFrom(s, fill);
     p.fill = fill;
     p.r = s.value("r", 36.0);
     return padClip(p, kids);
@@ -93,7 +93,7 @@ Json ScreenExpander::labelClip(const Json& s, const std::string& where) {
         labels[l] = frame;
         const std::string lang = l;
         double size = s.value("size", 32.0) * (lang == "ur" ? 1.0 : 0.85);
-        Json t = textSymbol(texts[l].get<std::string>(), fontFor(lang), size, s.value("color", std::string("#4A2C0F")),
+        Json t = textSymbol(texts[l].get<std::string>(), fontFor(lang), size, s.value("color", style_.color("ink")),
                             s.value("width", 200.0), s.value("height", 60.0), s.value("align", std::string("center")),
                             lang != "ur", s.value("multiline", false));
         Json p = place(t);
@@ -128,39 +128,39 @@ Json ScreenExpander::expand(Json s, const std::string& name, const std::string& 
         out = labelClip(s, where);
     } else if (kind == "pad") {
         Json kids = expandChildren(s.value("children", Json::array()), where);
-        out = padClip(padFrom(s), kids);
+        out = padClip(padFrom(s, style_.color("white")), kids);
         if (s.contains("frames")) out["frames"] = s["frames"];
     } else if (kind == "cardButtonArt") {
-        out = cardArt(s, s.value("fill", std::string("#5B8DEF")), where);
+        out = cardArt(s, s.value("fill", style_.color("sky")), where);
     } else if (kind == "swatch") {
         const std::string c = s.at("color").get<std::string>();
         out = {{"kind", "clip"},
                {"children", Json::array({place({{"kind", "shape"},
-                                                {"ops", Json::array({op("fill", "#FFFFFF", 1), op("circle", 40, 40, 40),
+                                                {"ops", Json::array({op("fill", style_.color("white"), 1), op("circle", 40, 40, 40),
                                                                      op("end"), op("fill", c, 1),
                                                                      op("circle", 40, 40, 32), op("end")})}})})}};
     } else if (kind == "widthEntry") {
         const double w = s.at("width").get<double>();
         out = {{"kind", "clip"},
                {"children", Json::array({place({{"kind", "shape"},
-                                                {"ops", Json::array({op("fill", "#FFF6E5", 1), op("circle", 40, 40, 40),
-                                                                     op("end"), op("fill", "#4A2C0F", 1),
+                                                {"ops", Json::array({op("fill", style_.color("paper"), 1), op("circle", 40, 40, 40),
+                                                                     op("end"), op("fill", style_.color("ink"), 1),
                                                                      op("circle", 40, 40, w / 2), op("end")})}})})}};
     } else if (isButtonKind(kind)) {
         Json up, down;
         if (kind == "iconButton") {
-            up = padClip(padFrom(s));
-            down = padClip(padFrom(s, s.contains("down") ? "down" : "fill"));
+            up = padClip(padFrom(s, style_.color("white")));
+            down = padClip(padFrom(s, style_.color("white"), s.contains("down") ? "down" : "fill"));
         } else if (kind == "textButton") {
             const Json text = Json::array({place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")),
-                                                            s.value("size", 40.0), s.value("color", std::string("#FFFFFF")),
+                                                            s.value("size", 40.0), s.value("color", style_.color("white")),
                                                             s.value("w", 100.0) - 16, s.value("h", 100.0) - 16, "center", true),
                                                  8, 8)});
-            up = padClip(padFrom(s), text);
-            down = padClip(padFrom(s, s.contains("down") ? "down" : "fill"), text);
+            up = padClip(padFrom(s, style_.color("white")), text);
+            down = padClip(padFrom(s, style_.color("white"), s.contains("down") ? "down" : "fill"), text);
         } else {
-            up = cardArt(s, s.value("fill", std::string("#5B8DEF")), where);
-            down = cardArt(s, s.value("down", s.value("fill", std::string("#5B8DEF"))), where);
+            up = cardArt(s, s.value("fill", style_.color("sky")), where);
+            down = cardArt(s, s.value("down", s.value("fill", style_.color("sky"))), where);
         }
         addButton(lib_, name, up, down, s.value("w", 100.0), s.value("h", 100.0), s.value("class", std::string()));
         return name;

@@ -4,11 +4,16 @@
 
 namespace author {
 
-Style Style::load(const std::string& path) {
-    Json j = readJson(path);
+Style Style::load(const std::string& palettePath, const std::string& stagePath) {
     Style s;
-    for (auto& [k, v] : j.at("colors").items()) s.colors_[k] = v.get<std::string>();
-    for (auto& [k, v] : j.at("sizes").items()) s.sizes_[k] = v.get<double>();
+    const Json palette = readJson(palettePath), stage = readJson(stagePath);
+    for (auto& [k, v] : palette.at("colors").items()) s.colors_[k] = v.get<std::string>();
+    for (auto& [k, v] : stage.items()) {
+        if (k == "comment") continue;
+        if (!v.is_number()) throw SourceError(stagePath + ": \"" + k + "\" must be a number");
+        if (s.colors_.count(k)) throw SourceError(stagePath + ": \"" + k + "\" is also a colour of " + palettePath);
+        s.facts_[k] = v;
+    }
     return s;
 }
 
@@ -18,19 +23,26 @@ std::string Style::color(const std::string& name) const {
     return it->second;
 }
 
-double Style::size(const std::string& name) const {
-    auto it = sizes_.find(name);
-    if (it == sizes_.end()) throw SourceError("palette has no size \"" + name + "\"");
-    return it->second;
+double Style::fact(const std::string& name) const {
+    auto it = facts_.find(name);
+    if (it == facts_.end()) throw SourceError("assets/layout/stage.json has no \"" + name + "\"");
+    return it->second.get<double>();
+}
+
+Json Style::facts() const {
+    Json out = Json::object();
+    for (const auto& [k, v] : facts_) out[k] = v;
+    return out;
 }
 
 void Style::resolve(Json& j, const std::string& where) const {
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         if (s.size() > 1 && s[0] == '$') {
-            auto it = colors_.find(s.substr(1));
-            if (it == colors_.end()) throw SourceError(where + ": palette has no colour \"" + s.substr(1) + "\"");
-            j = it->second;
+            const std::string name = s.substr(1);
+            if (auto c = colors_.find(name); c != colors_.end()) j = c->second;
+            else if (auto f = facts_.find(name); f != facts_.end()) j = f->second;
+            else throw SourceError(where + ": palette has no colour \"" + name + "\" (nor is it a stage fact)");
         }
     } else if (j.is_array() || j.is_object()) {
         for (auto& v : j) resolve(v, where);

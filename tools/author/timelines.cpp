@@ -1,6 +1,7 @@
 #include "timelines.h"
 
 #include "art.h"
+#include "layout.h"
 #include "segment_plan.h"
 #include "speech.h"
 
@@ -54,32 +55,44 @@ std::map<std::string, TimelinePlan> planTimelines(const Book& book, Report& repo
 
 namespace {
 
-std::string shortSide(const Item& it) { return it.translit.empty() ? it.en : it.translit + "  ·  " + it.en; }
-
-// The art of one segment: the narrated item enlarged on a glowing card.
-Json segmentArt(const TimelinePlan& plan, const Item& it) {
+// The art of one segment: the narrated item enlarged on a glowing card, or on a companion the
+// caption alone.
+Json segmentArt(const LayoutNode& N, const TimelinePlan& plan, const Item& it) {
     Json kids = Json::array();
     if (plan.onContainer || !plan.companion) {
-        const double w = 690, h = 146;
-        Json card = place(cardShape(w, h, 36, "#FFF3B0", "#FFB547", 6));
+        const LayoutNode c = N["item"];
+        const LayoutNode speaker = c["speaker"], text = c["text"], gloss = c["gloss"];
+        Json card = place(cardShape(c.num("w"), c.num("h"), c.num("r"), c.str("fill"), c.str("line"), c.num("lineWidth")));
         card["filters"] = Json::array();
-        card["filters"].push_back(Json{{"type", "dropShadow"}, {"distance", 6}, {"alpha", 0.3}});
+        card["filters"].push_back(Json{{"type", "dropShadow"}, {"distance", c["shadow"].num("distance")},
+                                       {"alpha", c["shadow"].num("alpha")}});
         kids.push_back(card);
-        kids.push_back(place(emojiPicture("🔊", 64), 20, 41));  // a picture scales to its box; text would be cut
-        kids.push_back(place(textSymbol(it.ur, "urdu", it.ur.size() > 40 ? 36 : 54, "#4A2C0F", 580, 92), 90, 4));
-        kids.push_back(place(textSymbol(shortSide(it), "latin", 22, "#8A6A4A", 580, 40), 90, 100));
+        // A picture scales to its box; text would be cut.
+        kids.push_back(place(emojiPicture(speaker.str("emoji"), speaker.num("size")), speaker.num("x"), speaker.num("y")));
+        const double size = static_cast<double>(it.ur.size()) > text.num("longOver") ? text.num("sizeLong") : text.num("size");
+        kids.push_back(place(textSymbol(it.ur, "urdu", size, text.str("color"), text.num("w"), text.num("h")), text.num("x"),
+                             text.num("y")));
+        const std::string side = it.translit.empty() ? it.en : it.translit + gloss.str("separator") + it.en;
+        kids.push_back(place(textSymbol(side, "latin", gloss.num("size"), gloss.str("color"), gloss.num("w"), gloss.num("h")),
+                             gloss.num("x"), gloss.num("y")));
     } else {
+        const LayoutNode c = N["caption"];
+        const LayoutNode text = c["text"];
         const bool hindi = plan.captionLang == "hi" && !it.devanagari.empty();
         const std::string caption = hindi ? it.devanagari : it.translit;
-        kids.push_back(place(cardShape(690, 104, 30, "#E8F6F4", "#4DB6AC", 4)));
-        kids.push_back(place(textSymbol(caption, hindi ? "hindi" : "latin", 46, "#2E8C83", 650, 90, "center", true), 20, 7));
+        kids.push_back(place(cardShape(c.num("w"), c.num("h"), c.num("r"), c.str("fill"), c.str("line"), c.num("lineWidth"))));
+        kids.push_back(place(textSymbol(caption, hindi ? "hindi" : "latin", text.num("size"), text.str("color"), text.num("w"),
+                                        text.num("h"), "center", true),
+                             text.num("x"), text.num("y")));
     }
     return {{"kind", "clip"}, {"children", kids}};
 }
 
 }  // namespace
 
-void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& plans) {
+void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& plans, const LayoutNode& layout) {
+    const LayoutNode N = layout["narration"];
+    const LayoutNode enter = N["enter"];
     for (const auto& [name, plan] : plans) {
         Json labels = Json::object(), children = Json::array(), sounds = Json::array();
         const int n = static_cast<int>(plan.ends.size());
@@ -87,10 +100,12 @@ void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& 
             const int from = plan.labelFrame(k), to = plan.ends[static_cast<size_t>(k - 1)];
             labels["_" + std::to_string(k)] = from;
             const Item& it = plan.items[static_cast<size_t>(k - 1)];
-            Json p = place(segmentArt(plan, it), 30, plan.onContainer ? 944 : 128);
+            const double y = N.num(plan.onContainer ? "yOnContainer" : "yOnPage");
+            const double drop = enter.num(plan.onContainer ? "dropOnContainer" : "dropOnPage");
+            Json p = place(segmentArt(N, plan, it), N.num("x"), y);
             p["frames"] = op(from, to);
-            p["keys"] = Json::array({Json{{"frame", from}, {"alpha", 0.35}, {"y", plan.onContainer ? 960 : 138}},
-                                     Json{{"frame", std::min(from + 5, to)}, {"alpha", 1}, {"y", plan.onContainer ? 944 : 128},
+            p["keys"] = Json::array({Json{{"frame", from}, {"alpha", enter.num("alpha")}, {"y", y + drop}},
+                                     Json{{"frame", std::min(from + enter.whole("frames"), to)}, {"alpha", 1}, {"y", y},
                                           {"tween", true}}});
             children.push_back(p);
             if (!plan.companion) {

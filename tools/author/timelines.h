@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "book.h"
+#include "layout.h"
 #include "model.h"
 
 namespace author {
@@ -27,7 +28,8 @@ struct TimelinePlan {
 // A timeline that cannot be built is left out, and reported: here, or by checkLibrary when the
 // page's item count differs from the timeline's segments.
 std::map<std::string, TimelinePlan> planTimelines(const Book& book, Report& report);
-// Adds the timeline symbols and their segment sounds.
-void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& plans);
+// Adds the timeline symbols and their segment sounds; `layout` (assets/layout/pages.json) gives
+// the narration card.
+void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& plans, const LayoutNode& layout);
 
 }  // namespace author

@@ -2,6 +2,7 @@
 // The app's own font set: an app-private fontconfig configuration holding exactly the Noto
 // files the book uses, and a Pango font map that sees only those. Asking fontconfig by family
 // name alone would pick the Bold Nastaliq file, and by language would never give Nastaliq.
+#include <functional>
 #include <string>
 
 #include <pango/pango.h>
@@ -15,6 +16,13 @@ public:
     // The process-wide font set (made on first use, main thread only).
     static Fonts& shared();
 
+    // The set of the font files in `directory`; `trace` gets one line for each that cannot be
+    // read.
+    Fonts(const std::string& directory, const std::function<void(const std::string&)>& trace);
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
     // False when a font file was missing; text then falls back to whatever the map finds.
     bool complete() const { return complete_; }
     const std::string& missing() const { return missing_; }
@@ -26,7 +34,6 @@ public:
     static const char* family(rt::FontRole role);
 
 private:
-    Fonts();
     PangoFontMap* map_ = nullptr;
     bool complete_ = true;
     std::string missing_;

@@ -21,6 +21,7 @@ struct LoopOptions {
     std::string screenshotPath;  // with screenshotAfterMs: save the stage then and end
     double screenshotAfterMs = -1;
     double quitAfterMs = -1;     // end after this long
+    int quitAfterDraws = -1;     // end once this many frames have been drawn (start-up timing)
 };
 
 class DesktopWindow {

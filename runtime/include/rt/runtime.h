@@ -19,6 +19,7 @@
 #include "rt/schedule.h"
 #include "rt/services.h"
 #include "rt/stage.h"
+#include "rt/stage_size.h"
 #include "rt/steppers.h"
 #include "rt/store.h"
 #include "rt/tween.h"
@@ -26,9 +27,6 @@
 namespace rt {
 
 class KineticScroller;
-
-inline constexpr double STAGE_WIDTH = 750;
-inline constexpr double STAGE_HEIGHT = 1334;
 
 struct RuntimeConfig {
     std::shared_ptr<Library> library;
@@ -84,6 +82,12 @@ public:
         delay(ms, owner->weakSelf(), [owner, fn] { (owner->*fn)(); });
     }
     size_t pendingDelays() const { return schedule_.pendingDelays(); }
+
+    // Runs `fn` once the current tick's timelines, first frames and enter-frame events are
+    // done (outside a tick: at the end of the next one), ordered by the caller's depth in the
+    // display tree, nearest the stage first, then in queue order. Dropped when the caller is
+    // gone or off the stage by then. See docs/runtime.md.
+    void atEndOfTick(DisplayObject& caller, std::function<void()> fn) { frameTick_.atEnd(caller, std::move(fn)); }
 
     // --- input (stage coordinates) ---
     void setInputMode(InputMode m) { input_->setMode(m); }

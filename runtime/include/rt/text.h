@@ -30,6 +30,11 @@ public:
 
     Rect localBounds() const override { return {0, 0, fmt_.width, fmt_.height}; }
     bool hitsLocal(Point p) const override { return localBounds().contains(p); }
+    // A text that is not input, and on which nothing listens for pointer events (neither on it
+    // nor on a container holding it, below the stage), is a label: it lets the point through to
+    // what lies below, so a label laid over a control never takes its taps.
+    DisplayObject* hitTarget(Point stagePoint) override;
+    bool takesInput() const;
 
 private:
     std::string text_;

@@ -88,30 +88,91 @@ DisplayObject& Harness::get(const std::string& path) const {
     throw std::runtime_error(msg.str());
 }
 
-Point Harness::centreOf(const DisplayObject& o) const {
-    Rect r;
+namespace {
+// The box of what an object shows, in its own coordinates: hidden children and masks left out,
+// and a button by its hit state.
+Rect shownBounds(const DisplayObject& o) {
     if (auto* b = dynamic_cast<const Button*>(&o); b && b->hitState()) {
-        DisplayObject* hit = b->hitState();
-        r = (b->globalMatrix() * hit->localMatrix()).applyRect(hit->localBounds());
-    } else {
-        r = o.boundsIn(nullptr);
+        const DisplayObject* hit = b->hitState();
+        return hit->localMatrix().applyRect(hit->localBounds());
     }
-    Point centre{r.x + r.w / 2, r.y + r.h / 2};
-    // The centre may fall in a hole or under another object: look for a point of the box
-    // where the object (or something inside it) really takes the input.
-    auto lands = [&](Point p) {
-        DisplayObject* t = rt_->stage().hitTarget(p);
-        for (; t; t = t->parent())
-            if (t == &o) return true;
-        return false;
-    };
-    if (lands(centre)) return centre;
-    for (int i = 1; i < 10; ++i)
-        for (int j = 1; j < 10; ++j) {
-            Point p{r.x + r.w * i / 10, r.y + r.h * j / 10};
-            if (lands(p)) return p;
-        }
-    return centre;
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return o.localBounds();
+    Rect r;
+    for (auto& child : c->children()) {
+        if (!child->visible() || child->isMaskOfSomething()) continue;
+        Rect b = shownBounds(*child);
+        if (!b.empty()) r = r.united(child->localMatrix().applyRect(b));
+    }
+    return r;
+}
+}  // namespace
+
+Point Harness::centreOf(const DisplayObject& o) const {
+    Rect r = o.globalMatrix().applyRect(shownBounds(o));
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+DisplayObject* Harness::coverOf(const DisplayObject& o) const {
+    Point centre = centreOf(o);
+    DisplayObject* t = rt_->stage().hitTarget(centre);
+    if (!t) t = &rt_->stage();
+    for (DisplayObject* a = t; a; a = a->parent())
+        if (a == &o) return nullptr;
+    // A shape or picture is never a target itself: its hit goes to a container holding it.
+    if (!o.interactive() && o.hitsArea(centre, o.globalMatrix()))
+        for (DisplayObject* a = o.parent(); a; a = a->parent())
+            if (a == t) return nullptr;
+    return t;
+}
+
+std::string Harness::pathOf(const DisplayObject& o) const {
+    if (&o == &rt_->stage()) return "stage";
+    const DisplayObject* doc = rt_->document();
+    std::string path;
+    const DisplayObject* at = &o;
+    for (; at && at != doc && at != &rt_->stage(); at = at->parent()) {
+        std::string step = at->name();
+        if (step.empty() && at->parent()) step = "#" + std::to_string(at->parent()->getChildIndex(at));
+        path = path.empty() ? step : step + "." + path;
+    }
+    if (at == doc) return path.empty() ? "document" : path;
+    if (at == &rt_->stage()) return "stage." + path;
+    return "(off the stage) " + path;
+}
+
+namespace {
+std::string describe(const Harness& h, const DisplayObject& o) {
+    std::string out = "\"" + h.pathOf(o) + "\" (" + className(o);
+    if (auto* t = dynamic_cast<const TextField*>(&o)) out += " \"" + t->text() + "\"";
+    return out + ")";
+}
+bool shownOnStage(const DisplayObject& o) {
+    for (const DisplayObject* a = &o; a; a = a->parent())
+        if (!a->visible()) return false;
+    return o.onStage();
+}
+}  // namespace
+
+DisplayObject* Harness::aim(const std::string& path, Point& at) {
+    DisplayObject* o = find(path);
+    if (!o) return nullptr;
+    at = centreOf(*o);
+    if (DisplayObject* cover = coverOf(*o)) {
+        std::ostringstream msg;
+        msg << "\"" << path << "\" does not take a finger at its centre (" << at.x << ", " << at.y << "): ";
+        if (!shownOnStage(*o))
+            msg << "it is hidden or off the stage";
+        else if (cover == &rt_->stage())
+            msg << "nothing there takes input";
+        else
+            msg << "it is covered by " << describe(*this, *cover);
+        ADD_FAILURE() << msg.str();
+        lastAimCovered_ = true;
+    } else {
+        lastAimCovered_ = false;
+    }
+    return o;
 }
 
 void Harness::press(Point p) { rt_->pointerDown(p); }
@@ -124,28 +185,31 @@ void Harness::tap(Point p) {
 }
 
 bool Harness::tap(const std::string& path) {
-    DisplayObject* o = find(path);
-    if (!o) return false;
-    tap(centreOf(*o));
-    return true;
+    Point at;
+    if (!aim(path, at)) return false;
+    tap(at);
+    return !lastAimCovered_;
 }
 
 bool Harness::pressOn(const std::string& path) {
-    DisplayObject* o = find(path);
-    if (o) press(centreOf(*o));
-    return o != nullptr;
+    Point at;
+    if (!aim(path, at)) return false;
+    press(at);
+    return !lastAimCovered_;
 }
 
 bool Harness::moveOnto(const std::string& path) {
-    DisplayObject* o = find(path);
-    if (o) move(centreOf(*o));
-    return o != nullptr;
+    Point at;
+    if (!aim(path, at)) return false;
+    move(at);
+    return !lastAimCovered_;
 }
 
 bool Harness::releaseOn(const std::string& path) {
-    DisplayObject* o = find(path);
-    if (o) release(centreOf(*o));
-    return o != nullptr;
+    Point at;
+    if (!aim(path, at)) return false;
+    release(at);
+    return !lastAimCovered_;
 }
 
 void Harness::drag(Point from, Point to, int steps) {

@@ -42,15 +42,26 @@ public:
     // Like find, but fails the current test with the path when it is missing.
     DisplayObject& get(const std::string& path) const;
 
-    // Stage point at the centre of an object's visible hit area.
+    // Where a finger aims for an object: the stage point at the centre of what it shows
+    // (for a button, the box of its hit state).
     Point centreOf(const DisplayObject& o) const;
+    // What takes a finger at the centre of `o` when `o` does not: the covering object, or the
+    // stage when nothing does. Null when the hit lands on `o` or inside it.
+    DisplayObject* coverOf(const DisplayObject& o) const;
+    // The dotted instance path of an object from the document ("stage." when it lies outside
+    // the document); an unnamed step shows as its child index, "#2".
+    std::string pathOf(const DisplayObject& o) const;
 
+    // Point-based steps: for a test that means a point other than an object's centre.
     void press(Point p);
     void move(Point p);
     void release(Point p);
     void tap(Point p);                       // press and release at the point
-    bool tap(const std::string& path);       // at the object's centre; false if not found
-    // Press, move and release at the centre of an object found by its path; false if not found.
+    // Steps by path aim at the object's centre and nothing else, as a finger does. When another
+    // object takes the hit there (or the object is hidden), the step still lands at the centre
+    // but fails the test naming what covers it, and returns false. False too when the path is
+    // missing (without a failure: a test may ask whether something is there).
+    bool tap(const std::string& path);
     bool pressOn(const std::string& path);
     bool moveOnto(const std::string& path);
     bool releaseOn(const std::string& path);
@@ -65,6 +76,10 @@ public:
     std::string dumpTree(const DisplayObject* from = nullptr, int maxDepth = 4) const;
 
 private:
+    // The object at `path` and its centre in `at`; fails the test when something covers it.
+    DisplayObject* aim(const std::string& path, Point& at);
+
+    bool lastAimCovered_ = false;
     std::shared_ptr<MemoryStoreProvider> stores_;
     std::shared_ptr<RecordingAudio> audio_;
     RecordingServices recording_;
