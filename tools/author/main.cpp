@@ -8,6 +8,7 @@
 
 #include "book.h"
 #include "checks.h"
+#include "emoji.h"
 #include "layout.h"
 #include "model.h"
 #include "pages.h"
@@ -79,6 +80,7 @@ int run(const fs::path& assets, const fs::path& out) {
 
     const auto plans = planTimelines(book, report);
     const WritingPlan writing = planWriting(book, strips, report);
+    usePictureTable(PictureTable::load(assets.string(), book, report));
     addPages(lib, book, layout, style, plans, writing.namedStrip);
     addTimelines(lib, plans, layout);
     addEventSounds(lib, book);
