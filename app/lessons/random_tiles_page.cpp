@@ -45,7 +45,7 @@ void RandomTilesPage::dealTiles() {
     auto* tiles = child<rt::Container>("mcRandomAlim");
     iTotal = tiles ? tiles->numChildren() : 0;
     for (int i = 0; i < iTotal; ++i) {
-        // The pool has a letter for 37 children; any child after that keeps its authored frame
+        // The pool has a letter for LETTERS children; any child after that keeps its authored frame
         // and takes no tap.
         if (allIndexDummy.empty()) break;
         const int k = getUniqueIndex();
