@@ -1,5 +1,5 @@
-// Sound: from play() to the first sample of the sound in the mixer's output (dummy driver),
-// and the synthesis of one narration line.
+// Sound: from a tap to the first sample of the sound in the mixer's output (dummy driver), the
+// synthesis of one narration line, and the memory held once every sound of the book was heard.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,11 +8,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "backends/sdl_audio.h"
 #include "backends/speech.h"
 #include "bench_common.h"
+#include "process_probe.h"
+#include "register_classes.h"
+#include "rt/rt.h"
 
 namespace {
 
@@ -28,6 +32,11 @@ void watchOutput(void*, Uint8* stream, int len) {
         }
 }
 
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// play() of a sound already made, to its first non-silent mixed sample.
 void BM_TapToFirstMixedSample(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     backends::SdlAudio::Options o;
@@ -62,5 +71,127 @@ void BM_SynthesiseNarrationLine(benchmark::State& state) {
     state.counters["audio_seconds"] = seconds;
 }
 BENCHMARK(BM_SynthesiseNarrationLine)->Unit(benchmark::kMillisecond);
+
+// The app on the book with the desktop sound, driven by taps at the centres of its controls.
+struct Book {
+    std::shared_ptr<backends::SdlAudio> audio;
+    std::unique_ptr<rt::Runtime> rt;
+
+    Book() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto library = rt::Library::load(LIBRARY_FILE);
+        app::registerClasses(library->classes());
+        backends::SdlAudio::Options o;
+        o.cacheDir = "-";  // every sound is spoken anew
+        audio = std::make_shared<backends::SdlAudio>(library, o);
+        rt::RuntimeConfig config;
+        config.library = library;
+        config.audio = audio;
+        rt = std::make_unique<rt::Runtime>(std::move(config));
+        rt->startDocument("Tarvel");
+        rt->advance(200);
+    }
+    rt::DisplayObject* find(const std::string& path) { return dynamic_cast<rt::Container&>(*rt->document()).find(path); }
+    bool tap(const std::string& path) {
+        rt::DisplayObject* o = find(path);
+        if (!o) return false;
+        rt::Rect r = o->boundsIn(nullptr);
+        rt::Point c{r.x + r.w / 2, r.y + r.h / 2};
+        rt->pointerDown(c);
+        rt->pointerUp(c);
+        return true;
+    }
+    // Passes of the loop on the wall clock, as the window's loop runs them.
+    void runFor(double ms) {
+        auto t0 = std::chrono::steady_clock::now();
+        const double base = rt->now();
+        while (msSince(t0) < ms) {
+            rt->pass(base + msSince(t0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void goToPage(int page) {
+        if (!find("mcPageDialog") || !find("mcPageDialog")->visible()) tap("btnPage");
+        rt->advance(150);
+        if (auto* field = dynamic_cast<rt::TextField*>(find("mcPageDialog.txtPage"))) field->setText(std::to_string(page));
+        tap("mcPageDialog.btnGo");
+    }
+};
+
+// A child's first tap on an item of a narrated page, its sound never heard before: the page is
+// entered, the child looks for 400 ms, taps the item's centre; measured from the tap to the first
+// non-silent sample the mixer puts out. Includes the app's handling of the tap, the loop's
+// passes until the sound starts, speech synthesis when the sound is not made yet, and the
+// mixer's buffer. One page a repetition, a new one each time.
+void BM_FirstTapOnNeverHeardItem_SpeechIncluded(benchmark::State& state) {
+    Book book;
+    if (!book.tap("btnPlay")) {
+        state.SkipWithError("no title screen");
+        return;
+    }
+    book.rt->advance(300);
+    book.tap("mcSelectionForChildren.mcSelection2");
+    book.rt->advance(100);
+    Mix_SetPostMix(watchOutput, nullptr);
+    int page = 4;
+    double worst = 0;
+    for (auto _ : state) {
+        std::string item;
+        for (; page < 173 && item.empty(); ++page) {
+            book.goToPage(page);
+            book.runFor(400);
+            if (book.find("mcCon.clip.mcBtnCon.btn1")) item = "mcCon.clip.mcBtnCon.btn1";
+        }
+        if (item.empty()) {
+            state.SkipWithError("no narrated page left");
+            break;
+        }
+        heard = false;
+        auto t0 = std::chrono::steady_clock::now();
+        const double base = book.rt->now();
+        book.tap(item);
+        while (!heard.load(std::memory_order_acquire) && msSince(t0) < 2000) {
+            book.rt->pass(base + msSince(t0));
+            std::this_thread::yield();
+        }
+        double ms = msSince(t0);
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1000);
+        book.rt->audio().stopAll();
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_FirstTapOnNeverHeardItem_SpeechIncluded)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Memory once every sound of the book has been heard: the book's library loaded and the mixer
+// open, then each of its sounds made (spoken anew, no disk cache) and started, one after
+// another. Reports the resident memory of the whole process; run it alone
+// (--benchmark_filter=BM_MemoryAfterEveryBookSoundHeard) for the figure of a fresh process.
+void BM_MemoryAfterEveryBookSoundHeard(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto library = rt::Library::load(LIBRARY_FILE);
+    backends::SdlAudio::Options o;
+    o.cacheDir = "-";
+    double before = 0, after = 0;
+    size_t sounds = 0;
+    for (auto _ : state) {
+        backends::SdlAudio audio(library, o);
+        before = benchutil::selfMemoryMb("VmRSS");
+        sounds = 0;
+        for (auto& [name, sound] : library->sounds()) {
+            audio.preload(name);
+            audio.stop(audio.play(name));
+            audio.update();
+            ++sounds;
+        }
+        after = benchutil::selfMemoryMb("VmRSS");
+    }
+    state.counters["sounds"] = static_cast<double>(sounds);
+    state.counters["rss_mb_before"] = before;
+    state.counters["rss_mb_after"] = after;
+    state.counters["rss_mb_peak"] = benchutil::selfMemoryMb("VmHWM");
+}
+BENCHMARK(BM_MemoryAfterEveryBookSoundHeard)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

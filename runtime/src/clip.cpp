@@ -242,6 +242,12 @@ void Clip::stopTimelineSounds() {
         for (auto ch : channels) rt->audio().stop(ch);
 }
 
+void Clip::onAddedToStage() {
+    if (!symbol_) return;
+    if (Runtime* rt = runtime())
+        for (auto& s : symbol_->clip.sounds) rt->audio().prepare(s.sound);
+}
+
 void Clip::onRemovedFromStage() { stopTimelineSounds(); }
 
 }  // namespace rt

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "backends/sdl_audio.h"
 #include "backends/speech.h"
@@ -60,6 +63,22 @@ protected:
         std::fwrite(wav.data(), 1, wav.size(), f);
         std::fclose(f);
     }
+    // Whether the mixer puts out a non-silent sample before long (the dummy device mixes in real
+    // time; the bound is only there so a fault ends the test).
+    static bool heardSoon() {
+        static std::atomic<bool> heard;
+        heard = false;
+        Mix_SetPostMix(
+            [](void*, Uint8* stream, int len) {
+                auto* s = reinterpret_cast<int16_t*>(stream);
+                for (int i = 0; i < len / 2; ++i)
+                    if (s[i]) heard = true;
+            },
+            nullptr);
+        for (int i = 0; i < 500 && !heard; ++i) SDL_Delay(10);
+        Mix_SetPostMix(nullptr, nullptr);
+        return heard;
+    }
     // One folder per test: CTest runs the tests of this suite side by side.
     betest::ScratchDir dir_{std::string("audio-test-") +
                             ::testing::UnitTest::GetInstance()->current_test_info()->name()};
@@ -86,7 +105,9 @@ TEST_F(MixerTest, PlaysVoicesAndFilesOnSeparateChannels) {
     EXPECT_FALSE(audio.isPlaying(a) || audio.isPlaying(c));
     EXPECT_EQ(audio.play("no such sound"), 0u);
     EXPECT_EQ(audio.play("silent"), 0u);
-    // The synthesised voices were kept on disk for the next launch.
+    // The synthesised voices were kept on disk for the next launch (stopping a voice does not
+    // stop its making).
+    audio.waitForWorker();
     size_t cached = 0;
     for (auto& e : fs::directory_iterator(dir_ / "cache")) cached += e.path().extension() == ".wav";
     EXPECT_EQ(cached, 2u);
@@ -138,4 +159,92 @@ TEST_F(MixerTest, WithoutAnOutputDeviceItFallsBackToTheDummyDriver) {
         EXPECT_TRUE(audio.isPlaying(id));
     }
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the fallback overrides the driver for the whole process
+}
+
+// espeak-ng varies its voice a little from one utterance to the next, so the voice made on the
+// worker is held against the file it kept and against a fresh utterance's rate and length.
+TEST_F(MixerTest, SpeechMadeOnTheWorkerIsTheVoiceAsSpokenAndAsReadBack) {
+    backends::SdlAudio::Options o;
+    o.cacheDir = (dir_ / "cache").string();
+    auto spoken = backends::Speech::shared().synthesise("hi", "नमस्ते");
+    ASSERT_EQ(spoken.sampleRate, o.frequency) << "the mixer runs at the voice's own rate";
+    std::vector<int16_t> made;
+    {
+        backends::SdlAudio audio(soundLibrary(dir_.path().string()), o);
+        made = audio.samples("namaste");
+        EXPECT_EQ(audio.cacheStats().bytes, made.size() * 2) << "kept at its own size";
+        audio.waitForWorker();
+    }
+    EXPECT_NEAR(static_cast<double>(made.size()), static_cast<double>(spoken.samples.size()), spoken.samples.size() * 0.05);
+    EXPECT_TRUE(std::any_of(made.begin(), made.end(), [](int16_t v) { return std::abs(v) > 1000; }));
+    // The file kept for the next launch holds exactly what plays, and is read back unchanged.
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(dir_ / "cache")) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files[0], std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    backends::Speech16 kept{o.frequency, made};
+    EXPECT_EQ(bytes, backends::wavFile(kept));
+    backends::SdlAudio nextLaunch(soundLibrary(dir_.path().string()), o);
+    EXPECT_EQ(nextLaunch.samples("namaste"), made);
+    // A mixer at another rate gets the voice resampled to its own.
+    o.frequency = 44100;
+    o.cacheDir = "-";
+    backends::SdlAudio faster(soundLibrary(dir_.path().string()), o);
+    EXPECT_NEAR(static_cast<double>(faster.samples("namaste").size()), 2.0 * spoken.samples.size(), spoken.samples.size() * 0.1);
+}
+
+TEST_F(MixerTest, SoundsReleasedFromTheCacheAreMadeAgainWhenPlayed) {
+    backends::SdlAudio::Options o;
+    o.cacheDir = "-";
+    o.cacheBytes = 1;  // room for the newest sound only
+    backends::SdlAudio audio(soundLibrary(dir_.path().string()), o);
+    ASSERT_TRUE(audio.preload("hello"));
+    ASSERT_TRUE(audio.preload("namaste"));
+    EXPECT_EQ(audio.cacheStats().sounds, 1u);
+    EXPECT_EQ(audio.cacheStats().made, 2u);
+    // "hello" was released; playing it makes it again, and it is heard.
+    rt::ChannelId id = audio.play("hello");
+    ASSERT_NE(id, 0u);
+    EXPECT_TRUE(audio.isPlaying(id)) << "a voice being made counts as playing";
+    audio.waitForWorker();
+    EXPECT_EQ(audio.cacheStats().made, 3u);
+    EXPECT_TRUE(heardSoon());
+    // A sound that plays is never released under it, even past the budget.
+    ASSERT_TRUE(audio.preload("namaste"));
+    EXPECT_EQ(audio.cacheStats().sounds, 2u);
+    EXPECT_TRUE(audio.isPlaying(id));
+    audio.stopAll();
+    ASSERT_TRUE(audio.preload("recorded"));
+    EXPECT_EQ(audio.cacheStats().sounds, 1u);
+}
+
+TEST_F(MixerTest, TheDeviceIsReleasedInSilenceAndOpenedAgainAheadOfTheNextSound) {
+    backends::SdlAudio::Options o;
+    o.cacheDir = "-";
+    o.releaseDeviceAfterMs = 0;
+    backends::SdlAudio audio(soundLibrary(dir_.path().string()), o);
+    ASSERT_TRUE(audio.deviceOpen());
+    rt::ChannelId id = audio.play("recorded");
+    audio.waitForWorker();
+    audio.update();
+    EXPECT_TRUE(audio.isPlaying(id));
+    EXPECT_TRUE(audio.deviceOpen()) << "released while a voice sounds";
+    audio.stopAll();
+    audio.update();
+    EXPECT_FALSE(audio.deviceOpen()) << "kept while nothing sounds";
+    // A sound played now waits for the device, then is heard.
+    id = audio.play("recorded");
+    EXPECT_TRUE(audio.isPlaying(id));
+    audio.waitForWorker();
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_TRUE(heardSoon());
+    audio.stopAll();
+    audio.update();
+    ASSERT_FALSE(audio.deviceOpen());
+    // A page's sounds readied ahead of need open it too, and nothing plays.
+    audio.prepare("hello");
+    audio.waitForWorker();
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_EQ(audio.cacheStats().made, 2u);
 }

@@ -136,6 +136,15 @@ const std::vector<Case>& cases() {
         {"WritingSoundDiffersFromTable", "a writing item plays another sound than its table's",
          onBook([](Json& b) { pageOf(b, 13)["items"][1]["sound"] = "_2_pha"; }),
          "item 2 plays _2_pha in the book but _2_pha_last in the item tables"},
+        {"PictureDrawingMissing", "the picture table names a drawing that is not there",
+         [](const fs::path& a) { fs::remove(a / "art" / "top.svg"); },
+         "«لٹّو» shows art/top.svg, which"},
+        {"PictureOfNoWord", "the picture table names a word no page item has (a respelled word)",
+         onBook([](Json& b) { pageOf(b, 123)["items"][5]["ur"] = "امرُود"; }),
+         "«امرود» (art/guava.svg) is the word of no page item"},
+        {"ItemBringsItsOwnPicture", "a page item brings a picture the table does not hold",
+         onBook([](Json& b) { pageOf(b, 4)["items"][0]["emoji"] = "🍎"; }),
+         "page 4 item 1: gives its own emoji; pictures come from"},
         {"UnknownColour", "an unknown colour",
          [](const fs::path& a) {
              Json s = readJson(a / "screens" / "book_controls.json");

@@ -179,6 +179,15 @@ TEST_F(Timeline, FrameSoundStartsOnEntryAndStopsAtRestFrameOrRemoval) {
     EXPECT_EQ(h.audio().started(), (std::vector<std::string>{"ding", "ding"}));
 }
 
+TEST_F(Timeline, AClipComingOnStageReadiesItsFrameSoundsBeforeAnyPlays) {
+    Clip& doc = startStopped();
+    EXPECT_EQ(h.audio().prepared(), std::vector<std::string>{"ding"}) << "the document's sounds, when it came on stage";
+    EXPECT_TRUE(h.audio().started().empty());
+    auto again = h.stage().removeChild(&doc);
+    h.stage().addChild(again);
+    EXPECT_EQ(h.audio().prepared(), (std::vector<std::string>{"ding", "ding"})) << "each time it comes on stage";
+}
+
 TEST_F(Timeline, ScriptThatRemovesItsClipEndsTheEntrySafely) {
     Clip& doc = startStopped();
     doc.gotoAndStop(2);

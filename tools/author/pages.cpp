@@ -76,7 +76,7 @@ std::string itemButton(const Pages& P, const std::string& name, const Item& it, 
                        const std::string& colour, bool caption) {
     const LayoutNode B = P.L["itemButton"];
     const LayoutNode tx = B["text"];
-    const std::string emoji = emojiForGloss(it.en);
+    const std::string emoji = pictureOf(it);
     const int len = spokenLength(it.ur);
     const LayoutNode rule = B["textSizes"].ruleFor(len);
     double size = rule.has("size") ? rule.num("size") : std::min(h * rule.num("ofHeight"), rule.num("max"));

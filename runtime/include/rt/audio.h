@@ -20,6 +20,9 @@ public:
     virtual bool isPlaying(ChannelId channel) const = 0;
     // Called by the loop every pass (finished channels are forgotten).
     virtual void update() {}
+    // Says the asset is likely to play soon (its clip came on stage), so it can be made ready
+    // ahead of need. Never waits.
+    virtual void prepare(const std::string& asset) { (void)asset; }
 };
 
 // Logs every start and stop with the virtual time, for tests. A sound plays for the length
@@ -39,6 +42,7 @@ public:
     void stopAll() override;
     bool isPlaying(ChannelId channel) const override;
     void update() override;
+    void prepare(const std::string& asset) override { prepared_.push_back(asset); }
 
     void setDuration(const std::string& asset, double ms) { durations_[asset] = ms; }
     // Assets that fail to start (play returns 0).
@@ -47,6 +51,8 @@ public:
     std::vector<std::string> started() const;  // asset names in start order
     std::vector<std::string> playing() const;  // assets playing now
     void clearLog() { log_.clear(); }
+    // Assets named by prepare(), in order.
+    const std::vector<std::string>& prepared() const { return prepared_; }
 
 private:
     struct Voice { std::string asset; double startMs; };
@@ -55,6 +61,7 @@ private:
     std::map<std::string, bool> missing_;
     std::map<ChannelId, Voice> voices_;
     std::vector<Entry> log_;
+    std::vector<std::string> prepared_;
     ChannelId next_ = 1;
 };
 

@@ -61,6 +61,7 @@ public:
     uint64_t frameEntries() const { return entries_; }
 
 protected:
+    void onAddedToStage() override;      // readies the sounds its frames carry
     void onRemovedFromStage() override;  // stops the sounds its frames started
 
 private:

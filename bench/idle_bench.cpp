@@ -1,0 +1,76 @@
+// Idle: the real app as a fresh process, headless (dummy video and audio drivers), left alone on
+// its title screen. After a settling time, the CPU time of all its threads and their wake-ups
+// (context switches) are read from /proc over a window of wall time. Nothing is tapped, so
+// nothing moves or sounds once the title screen is up.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "process_probe.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr double kSettleSeconds = 4;   // start-up and the way to the title screen
+constexpr double kWindowSeconds = 10;  // the idle stretch that is measured
+
+void BM_IdleAppCpuAndWakeups(benchmark::State& state) {
+#ifndef APP_BINARY
+    state.SkipWithError("built without the app");
+    return;
+#else
+    const std::string cache = (std::filesystem::temp_directory_path() / ("idle-bench-" + std::to_string(getpid()))).string();
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_CACHE_HOME=" + cache};
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("SDL_VIDEODRIVER=", 0) && v.rfind("SDL_AUDIODRIVER=", 0) && v.rfind("XDG_CACHE_HOME=", 0)) env.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (auto& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string quit = std::to_string(static_cast<int>((kSettleSeconds + kWindowSeconds + 5) * 1000));
+    std::vector<std::string> args = {APP_BINARY, "--quit-after", quit};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    double cpuPercent = 0, wakeups = 0;
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+            state.SkipWithError("cannot start the app");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+        auto t0 = std::chrono::steady_clock::now();
+        benchutil::ProcessSample a = benchutil::sampleProcess(pid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kWindowSeconds));
+        benchutil::ProcessSample b = benchutil::sampleProcess(pid);
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        cpuPercent = 100.0 * (b.runSeconds - a.runSeconds) / wall;
+        wakeups = static_cast<double>(b.switches - a.switches) / wall;
+        state.SetIterationTime(wall);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(cache, ec);
+    state.counters["cpu_percent_of_core"] = cpuPercent;
+    state.counters["wakeups_per_s"] = wakeups;
+#endif
+}
+BENCHMARK(BM_IdleAppCpuAndWakeups)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
