@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the benchmarks: where the libraries are, and a stage-sized surface.
 #include <cairo.h>
+#include <rt/stage_size.h>
 
 #include <filesystem>
 #include <string>
@@ -24,7 +25,7 @@ inline std::string libraryForColdStart(std::string& document) {
 }
 
 struct StageSurface {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rt::STAGE_WIDTH), static_cast<int>(rt::STAGE_HEIGHT));
     cairo_t* cr = cairo_create(surface);
     ~StageSurface() {
         cairo_destroy(cr);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "rt/runtime.h"
+#include "shell/constants.h"
 #include "shell/tarvel.h"
 
 namespace app {
@@ -19,7 +20,7 @@ bool PageContainer::isFixedPage(int page) {
 }
 
 PageContainer::PageContainer(const rt::SymbolInit& init)
-    : rt::Clip(init), driver_(std::make_shared<TouchScroller>(1100)) {
+    : rt::Clip(init), driver_(std::make_shared<TouchScroller>(Constants::PAGE_VIEW_HEIGHT)) {
     addFrameScript(1, &PageContainer::firstPageFrame);
     for (int page = 2; page <= totalFrames(); ++page) addFrameScript(page, &PageContainer::pageFrame);
 }
@@ -48,7 +49,7 @@ void PageContainer::refreshNavigation() {
 void PageContainer::setScroller(rt::DisplayObject* content) { driver_->setScroller(content); }
 
 void PageContainer::setClipScroll() {
-    // No content clip: the scroller keeps its former content.
+    // No content clip (fixed pages have none): the scroller keeps its former content.
     if (auto* content = getChildByName("clip")) setScroller(content);
 }
 

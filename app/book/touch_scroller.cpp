@@ -1,6 +1,7 @@
 #include "book/touch_scroller.h"
 
 #include "rt/runtime.h"
+#include "shell/constants.h"
 
 namespace app {
 
@@ -12,7 +13,7 @@ void TouchScroller::setScroller(rt::DisplayObject* content) {
     runtime.stage().on(rt::events::MOUSE_UP, this, &TouchScroller::onTouchUp);
     if (!_scroller) _scroller = std::make_unique<rt::KineticScroller>(runtime);
     _scroller->setContent(content);
-    _scroller->setBounds(rt::Rect{0, 0, 750, visibleHeight_});
+    _scroller->setBounds(rt::Rect{0, 0, Constants::STAGE_WIDTH, visibleHeight_});
     _scroller->setOrientation(rt::KineticScroller::Orientation::Vertical);
     _scroller->setEaseOutExponential(true);
     _scroller->setDuration(0.5);

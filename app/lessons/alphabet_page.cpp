@@ -15,51 +15,20 @@ void AlphabetPage::setUp() {
     rt::current().setInputMode(rt::InputMode::TouchPoint);
     Tarvel::stopAllSound();
     parents = parent();
-    if (auto* play = button("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &AlphabetPage::playBtnHandler);
+    if (auto* play = require("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &AlphabetPage::playBtnHandler);
     playBtnHandler();
     stop();
     rt::current().delay(50, this, &AlphabetPage::dilayCall);
 }
 
 // Previous and Next take taps only from here on, 50 ms after the set-up.
-void AlphabetPage::dilayCall() {
-    auto* prev = button("btnPrev");
-    auto* next = button("btnNext");
-    if (prev) {
-        prev->setVisible(false);
-        prev->on(rt::events::TOUCH_TAP, this, &AlphabetPage::prevHandler);
-    }
-    if (next) next->on(rt::events::TOUCH_TAP, this, &AlphabetPage::nextHandler);
-}
+void AlphabetPage::dilayCall() { stepper_.wireButtons(); }
 
 void AlphabetPage::playBtnHandler() {
     Tarvel::stopAllSound();
     const std::string label = segmentLabel(currentFrame());
     sendLabel(label, {narrationTimelineOf(parents)});
     rt::current().trace(label);
-}
-
-// No bounds check: Previous is hidden on the first letter and Next on the last.
-void AlphabetPage::nextHandler() {
-    gotoAndStop(currentFrame() + 1);
-    manageNP();
-    playBtnHandler();
-}
-
-void AlphabetPage::prevHandler() {
-    gotoAndStop(currentFrame() - 1);
-    manageNP();
-    playBtnHandler();
-}
-
-void AlphabetPage::manageNP() {
-    auto* prev = button("btnPrev");
-    auto* next = button("btnNext");
-    const bool first = currentFrame() == 1;
-    const bool last = currentFrame() == totalFrames();
-    if (prev) prev->setVisible(!first);
-    if (next) next->setVisible(first || !last);
-    Tarvel::stopAllSound();
 }
 
 }  // namespace app::lessons

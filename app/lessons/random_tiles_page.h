@@ -1,17 +1,18 @@
 #pragma once
 // The page of random letter tiles: a tap-to-play page whose mcRandomAlim holds letter tiles.
-// Each showing deals the tiles distinct letters drawn at random from the 37; a tap on a tile
+// Each showing deals the tiles distinct letters drawn at random from the alphabet's LETTERS; a tap on a tile
 // narrates its letter (segment k for letter k).
 #include <functional>
 #include <vector>
 
 #include "lessons/tap_to_play_page.h"
+#include "shell/constants.h"
 
 namespace app::lessons {
 
 class RandomTilesPage : public TapToPlayPage {
 public:
-    static constexpr int LETTERS = 37;
+    static constexpr int LETTERS = Constants::LETTERS;
 
     explicit RandomTilesPage(const rt::SymbolInit& init);
 

@@ -3,6 +3,8 @@
 // the constructor, which the document runs once at start-up.
 #include <string>
 
+#include "rt/stage_size.h"
+
 namespace app {
 
 class Constants {
@@ -16,8 +18,12 @@ public:
     static void restoreCompiledValues();
 
     static inline const std::string GO_TO_CREDITS = "GO_TO_CREDITS";
-    static inline const int STAGE_WIDTH = 750;
-    static inline const int STAGE_HEIGHT = 1334;
+    static constexpr int STAGE_WIDTH = static_cast<int>(rt::STAGE_WIDTH);
+    static constexpr int STAGE_HEIGHT = static_cast<int>(rt::STAGE_HEIGHT);
+    // What the page container shows of a page, between the bars.
+    static constexpr int PAGE_VIEW_HEIGHT = 1100;
+    // The letters of the alphabet (the signs that follow them in the book are no letters).
+    static constexpr int LETTERS = 37;
 
     static const std::string strAppName;
     static const std::string APPID;

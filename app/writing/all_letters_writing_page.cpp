@@ -20,20 +20,12 @@ void AllLettersWritingPage::frame1() {
     Tarvel::stopAllSound();
     parents.reset();
     if (auto* p = parent()) parents = p->self();
-    if (auto* play = getChildByName("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &AllLettersWritingPage::playBtnHandler);
+    if (auto* play = require("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &AllLettersWritingPage::playBtnHandler);
     stop();
     runtime.delay(STEPPER_DELAY_MS, this, &AllLettersWritingPage::dilayCall);
 }
 
-void AllLettersWritingPage::dilayCall() {
-    auto* prev = getChildByName("btnPrev");
-    auto* next = getChildByName("btnNext");
-    if (prev) {
-        prev->setVisible(false);
-        prev->on(rt::events::TOUCH_TAP, this, &AllLettersWritingPage::prevHandler);
-    }
-    if (next) next->on(rt::events::TOUCH_TAP, this, &AllLettersWritingPage::nextHandler);
-}
+void AllLettersWritingPage::dilayCall() { stepper_.wireButtons(); }
 
 void AllLettersWritingPage::delayCall1() { wireTools(); }
 
@@ -41,28 +33,6 @@ void AllLettersWritingPage::playBtnHandler() {
     Tarvel::stopAllSound();
     // A timeline that lacks the label plays nothing and leaves the last label as it was.
     lessons::sendLabel(lessons::segmentLabel(currentFrame()), {lessons::narrationTimelineOf(parents.lock().get())});
-}
-
-void AllLettersWritingPage::prevHandler() {
-    gotoAndStop(currentFrame() - 1);
-    manageNP();
-}
-
-void AllLettersWritingPage::nextHandler() {
-    gotoAndStop(currentFrame() + 1);
-    manageNP();
-}
-
-// A step never narrates: it shows the right buttons, silences the last letter and clears.
-void AllLettersWritingPage::manageNP() {
-    auto* prev = getChildByName("btnPrev");
-    auto* next = getChildByName("btnNext");
-    const bool first = currentFrame() == 1;
-    const bool last = currentFrame() == totalFrames();
-    if (prev) prev->setVisible(!first);
-    if (next) next->setVisible(first || !last);
-    Tarvel::stopAllSound();
-    clearHandler();
 }
 
 }  // namespace app::writing

@@ -4,6 +4,7 @@
 // narration timeline (`mcSound1` beside the page on its parent), and the writing canvas.
 #include <memory>
 
+#include "lessons/letter_stepper.h"
 #include "writing/writing_canvas.h"
 
 namespace app::writing {
@@ -15,9 +16,6 @@ public:
     void dilayCall();
     void delayCall1();
     void playBtnHandler();
-    void prevHandler();
-    void nextHandler();
-    void manageNP();
 
     static constexpr double STEPPER_DELAY_MS = 50;
 
@@ -25,6 +23,8 @@ private:
     void frame1();
 
     std::weak_ptr<rt::DisplayObject> parents;  // the page container, kept on entry
+    // A step never narrates: it shows the right buttons, silences the last letter and clears.
+    lessons::LetterStepper stepper_{*this, [this] { clearHandler(); }};
 };
 
 }  // namespace app::writing

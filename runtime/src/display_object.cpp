@@ -43,7 +43,10 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (mask_ == m) return;
     if (mask_) { --mask_->maskUsers_; mask_->invalidate(); }
     mask_ = std::move(m);
-    if (mask_) ++mask_->maskUsers_;
+    if (mask_) {
+        ++mask_->maskUsers_;
+        mask_->invalidate();  // a mask is no longer drawn itself
+    }
     touchRevision();
 }
 
@@ -117,7 +120,12 @@ DisplayObject* DisplayObject::hitTarget(Point stagePoint) {
 }
 
 void DisplayObject::invalidate() {
-    if (Stage* s = stage()) s->markDirty();
+    DisplayObject* o = this;
+    for (;; o = o->parent_) {
+        ++o->treeRevision_;
+        if (!o->parent_) break;
+    }
+    if (auto* s = dynamic_cast<Stage*>(o)) s->markDirty();
 }
 
 namespace {

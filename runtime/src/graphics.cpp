@@ -91,7 +91,13 @@ bool inPolygon(const std::vector<Point>& poly, Point p) {
 
 }  // namespace
 
-Rect Graphics::bounds() const {
+Rect Graphics::bounds() const { return boundsOf(0, nullptr); }
+
+Rect Graphics::boundsFrom(size_t first, bool& onlyThese) const { return boundsOf(first, &onlyThese); }
+
+Rect Graphics::boundsOf(size_t first, bool* onlyThese) const {
+    if (onlyThese) *onlyThese = true;
+    bool filling = false;
     Rect out;
     bool have = false;
     double half = 0;  // half the current line width; 0 without a line
@@ -103,7 +109,18 @@ Rect Graphics::bounds() const {
         double rr = std::max(out.x + out.w, r.x + r.w), bb = std::max(out.y + out.h, r.y + r.h);
         out = {l, t, rr - l, bb - t};
     };
-    for (auto& c : cmds_) {
+    for (size_t i = 0; i < cmds_.size(); ++i) {
+        const GraphicsCommand& c = cmds_[i];
+        if (c.op == Op::BeginFill) filling = true;
+        if (onlyThese && i >= first && (filling || c.op == Op::EndFill)) *onlyThese = false;
+        if (c.op == Op::EndFill) filling = false;
+        if (i < first) {
+            // Only the pen and the line width carry over to the commands measured.
+            if (c.op == Op::LineStyle) half = (c.a <= 0 && c.alpha <= 0) ? 0 : std::max(c.a, 1.0) / 2;
+            else if (c.op == Op::MoveTo || c.op == Op::LineTo) pen = {c.a, c.b};
+            else if (c.op == Op::CurveTo) pen = {c.c, c.d};
+            continue;
+        }
         switch (c.op) {
             case Op::LineStyle:
                 half = (c.a <= 0 && c.alpha <= 0) ? 0 : std::max(c.a, 1.0) / 2;

@@ -12,6 +12,7 @@ struct ParsedLibrary {
     std::map<std::string, Symbol> symbols;
     std::map<std::string, std::string> byClass;  // linkage -> symbol name (first symbol wins)
     std::map<std::string, SoundAsset> sounds;
+    std::map<std::string, double> facts;
 };
 
 // Throws LibraryError "<origin>: <place>: <fault>".

@@ -1,5 +1,5 @@
-// Kinetic scrolling of one content object. The content follows the finger once it has left
-// the hold area, at half strength past either end; a release flings it with the drag's recent
+// Kinetic scrolling of one content object. Once the finger has left the hold area the content's
+// offset is the finger's travel (half of it past either end); a release flings it with the drag's recent
 // speed and lets it come to rest within [minPosition(), 0] of the bounds' top (or left).
 // Only the content's position along the scroll axis ever changes.
 #include <algorithm>
@@ -115,17 +115,19 @@ void KineticScroller::drag(Point stagePoint) {
     double delta = stageDelta;
     if (Container* parent = c->parent())
         delta = axis.of(parent->globalToLocal(stagePoint)) - axis.of(parent->globalToLocal(pressPoint_));
-    // Follow the finger from the edge of the hold area, so passing it causes no jump.
-    double holdLocal = std::abs(stageDelta) > 0 ? hold_ * std::abs(delta / stageDelta) : 0;
-    double raw = startPos_ + delta - std::copysign(holdLocal, delta);
+    // Once past the hold area the content keeps up with the finger's whole travel, so a
+    // listener comparing the content's moves with fixed distances sees the finger's distances.
+    double raw = startPos_ + delta;
 
+    // Past an end it follows at half the travel, in whole pixels with halves rounded away from
+    // the end: 101 pixels of travel beyond the top move the content 51, never 50.5 cut to 50.
     double minPos = minPosition(), pos = raw;
     if (stick_)
         pos = std::clamp(raw, minPos, 0.0);
     else if (raw > 0)
-        pos = raw / 2;
+        pos = std::round(raw / 2);
     else if (raw < minPos)
-        pos = minPos + (raw - minPos) / 2;
+        pos = minPos + std::round((raw - minPos) / 2);
     axis.place(*c, axis.start(bounds_) + pos);
 
     // Keep the latest samples for the release's speed.

@@ -18,8 +18,13 @@ TextField* Stage::focus() const {
 }
 
 void Stage::setFocus(TextField* f) {
-    // The focused field shows a caret, so a change of focus changes the picture.
-    if (f != focus()) markDirty();
+    // The focused field shows a caret, so a change of focus changes the look of both fields.
+    TextField* before = focus();
+    if (f != before) {
+        markDirty();
+        if (before) static_cast<DisplayObject*>(before)->touchRevision();
+        if (f) static_cast<DisplayObject*>(f)->touchRevision();
+    }
     if (!f) { focus_.reset(); return; }
     focus_ = std::dynamic_pointer_cast<DisplayObject>(f->weak_from_this().lock());
 }

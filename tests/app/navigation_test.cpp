@@ -250,6 +250,49 @@ TEST_F(NavigationTest, TheChapterListTellsATapFromADragBy50Pixels) {
     EXPECT_EQ(dynamic_cast<rt::Clip&>(h->get("mcCon.clip")).y(), 0) << "flung back within its bounds";
 }
 
+// A finger dragged from the centre of a chapter button: the list keeps up with the finger
+// once it has gone 10 pixels (at half its travel past the top), so the 50-pixel rule holds
+// for the finger's own travel.
+TEST_F(NavigationTest, AChapterButtonOpensAfterAFingerDragOfAtMost50PixelsOr100DownFromTheTop) {
+    h->tap("mcSelectionForChildren.mcSelection2");
+    h->advanceMs(100);
+    const std::string label = dynamic_cast<rt::Container&>(h->get("mcCon.clip.mcBtnCon")).getChildAt(1)->name();
+    const int target = con().frameOfLabel(label.substr(4));
+    ASSERT_GT(target, 1) << label;
+    ASSERT_GT(h->get("mcCon.clip").boundsIn(nullptr).h, 1100 + 51) << "the list scrolls up without reaching its end";
+    struct Case { double travel; bool opens; };
+    for (Case c : {Case{-50, true}, Case{-51, false}, Case{100, true}, Case{101, false}, Case{-10, true}}) {
+        SCOPED_TRACE(c.travel);
+        if (page() != 1) {
+            ASSERT_TRUE(h->tap("btnBack"));
+        } else {  // a list left where a drag threw it: page 1 again brings a new one at its top
+            ASSERT_TRUE(h->tap("btnNext"));
+            ASSERT_TRUE(h->tap("btnPrev"));
+        }
+        h->advanceMs(100);
+        ASSERT_EQ(page(), 1);
+        ASSERT_EQ(h->get("mcCon.clip").y(), 0) << "the list at its top";
+        rt::Point from = h->centreOf(*dynamic_cast<rt::Container&>(h->get("mcCon.clip.mcBtnCon")).getChildAt(1));
+        h->drag(from, {from.x, from.y + c.travel}, 5);
+        EXPECT_EQ(page(), c.opens ? target : 1);
+        h->advanceMs(1000);
+    }
+
+    // 200 pixels of travel past the top move the list 100.
+    ASSERT_TRUE(h->tap("btnBack"));
+    h->advanceMs(100);
+    rt::Point from = h->centreOf(*dynamic_cast<rt::Container&>(h->get("mcCon.clip.mcBtnCon")).getChildAt(1));
+    h->press(from);
+    for (int i = 1; i <= 10; ++i) {
+        h->advanceMs(10);
+        h->move({from.x, from.y + 20.0 * i});
+    }
+    EXPECT_EQ(h->get("mcCon.clip").y(), 100);
+    h->advanceMs(300);
+    h->release({from.x, from.y + 200});
+    EXPECT_EQ(page(), 1);
+}
+
 TEST_F(NavigationTest, AChapterTapOpensItsPageAndStopsAllSound) {
     h->tap("mcSelectionForChildren.mcSelection2");
     h->advanceMs(100);

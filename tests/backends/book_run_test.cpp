@@ -85,6 +85,22 @@ TEST(BookRun, TheTitleScreenShowsTheStoredLanguage) {
     EXPECT_EQ(differing(urdu, unknown, 0, 1334), 0.0);
 }
 
+// The first frame the loop draws already shows the title screen as it stands once settled,
+// not an empty stage that the title follows a tick later.
+TEST(BookRun, TheFirstFrameDrawnShowsTheTitle) {
+    betest::ScratchDir d("book-run-first-frame");
+    prepareHome(d, "");
+    fs::path first = d / "first.png";
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --screenshot '" +
+                      first.string() + "' --after 0 2>'" + (d / "err.txt").string() + "'";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "err.txt");
+    Image shown = load(first);
+    Image settled = titleShot("settled", "");
+    ASSERT_EQ(shown.w, 750);
+    ASSERT_EQ(settled.w, 750);
+    EXPECT_LT(differing(shown, settled, 0, 1334), 0.01);
+}
+
 // A close of the window reaches the app as SDL's quit event, as does SIGTERM, which a headless
 // run can send. Each launch records itself in the rating service's store at start-up.
 TEST(BookRun, ClosingEndsTheAppCleanlyAndLaunchesAreCountedAcrossStarts) {
@@ -143,4 +159,46 @@ TEST(BookRun, PlayInARealWindowReachesTheBook) {
     ASSERT_NE(play, std::string::npos) << trace;
     EXPECT_NE(back, std::string::npos) << "the book screen's Back button took no click:\n" << trace;
     EXPECT_LT(play, back);
+}
+
+// The page-number pill carries the page number's text over its middle; a click there is the
+// button's, and opens the page-number dialog.
+TEST(BookRun, AClickAtTheCentreOfThePageNumberPillOpensItsDialog) {
+    if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
+    betest::ScratchDir d("book-run-page-pill");
+    prepareHome(d, "en");
+    fs::path script = d / "pill.sh";
+    // Stage points: Play (375, 880); the chapter-list choice of the first-choice dialog
+    // (375, 840); the centre of the page-number pill (375, 50); then the dialog's card
+    // (375, 430), which only a shown dialog puts there. Retried until the card answers, as a
+    // slow machine may not have wired a screen when its first click comes.
+    fs::path err = d / "err.txt";
+    std::ofstream(script) << "set -e\n"
+                          << "export SDL_VIDEODRIVER=x11\n"
+                          << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
+                          << "app=$!\n"
+                          << "wid=$(timeout 30 xdotool search --sync --name Tovrika | head -1)\n"
+                          << "eval $(xdotool getwindowgeometry --shell $wid)\n"
+                          << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
+                          << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
+                          << "click() { xdotool mousemove --window $wid $(at $1 $2) click 1; sleep 1; }\n"
+                          << "for try in $(seq 1 30); do\n"
+                          << "  sleep 1\n"
+                          << "  grep -q btnPlay '" << err.string() << "' || click 375 880\n"
+                          << "  grep -q mcSelection2 '" << err.string() << "' || click 375 840\n"
+                          << "  click 375 50\n"
+                          << "  click 375 430\n"
+                          << "  grep -q mcPageDialog '" << err.string() << "' && break\n"
+                          << "done\n"
+                          << "kill $app; wait $app || true\n";
+    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
+                      " -s '-screen 0 1024x1400x24' bash '" + script.string() + "' >'" + (d / "out.txt").string() +
+                      "' 2>&1";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
+    std::string trace = slurp(err);
+    size_t pill = trace.find("btnPage at 375,50");
+    ASSERT_NE(pill, std::string::npos) << "the pill's centre took no click of the button:\n" << trace;
+    EXPECT_EQ(trace.find("txtPage"), std::string::npos) << "the page number took a click:\n" << trace;
+    size_t card = trace.find("mcPageDialog", pill);
+    EXPECT_NE(card, std::string::npos) << "no page-number dialog after the click on the pill:\n" << trace;
 }

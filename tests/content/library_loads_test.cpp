@@ -2,10 +2,15 @@
 // page container of a headless runtime, has the children its page code reaches by name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include <rt/rt.h>
 #include <rt/testing/harness.h>
 
 #include "book_source.h"
+#include "shell/library_facts.h"
 #include "lessons/narration_tables.h"
 #include "writing/item_tables.h"
 
@@ -61,6 +66,31 @@ TEST(Library, LoadsFromTheBuild) {
     EXPECT_EQ(con->clip.frames, 173);
     for (const auto& ch : book()["chapters"])
         EXPECT_EQ(con->clip.labels.at(ch["label"].get<std::string>()), ch["first_page"].get<int>());
+}
+
+// The built library states what the app is compiled for, and the app's check tells a library
+// drawn for another book shape apart, naming the fact.
+TEST(Library, StatesTheFactsTheAppIsBuiltFor) {
+    EXPECT_NO_THROW(app::checkLibraryFacts(*library()));
+    EXPECT_NE(library()->fact("pageViewHeight"), nullptr);
+    EXPECT_NE(library()->fact("letters"), nullptr);
+    struct Case {
+        const char* facts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"pageViewHeight":1100,"letters":36})", "the library states letters 36, the app is built for 37"},
+        {R"({"pageViewHeight":1000.5,"letters":37})", "pageViewHeight 1000.5, the app is built for 1100"},
+    };
+    for (const auto& c : cases) {
+        auto lib = rt::Library::parse(std::string(R"({"facts":)") + c.facts + "}", "test.json", "");
+        try {
+            app::checkLibraryFacts(*lib);
+            ADD_FAILURE() << "accepted " << c.facts;
+        } catch (const rt::LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 // Every sound the app's code names, and every segment of a speaking timeline, has a voice script:
@@ -348,4 +378,31 @@ TEST(AboutScreen, HasItsLinksAndTheGate) {
     auto* r = dynamic_cast<rt::Container*>(row.get());
     ASSERT_NE(r, nullptr);
     for (const char* n : {"txtPageNumber", "btnOpen", "btnDeleteBook"}) EXPECT_NE(r->find(n), nullptr) << n;
+}
+
+// What repeats is stored once: no inline symbol of the written file is the same as another
+// (those are written once, as a named symbol that each placement names).
+TEST(Library, StoresEachRepeatedSymbolOnce) {
+    std::ifstream in(LIBRARY_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << LIBRARY_FILE;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json file = nlohmann::json::parse(text);
+    std::map<std::string, std::string> seen;  // inline symbol text -> where it first was
+    std::vector<std::pair<const nlohmann::json*, std::string>> todo;
+    for (const auto& s : file["symbols"]) todo.push_back({&s, s["name"].get<std::string>()});
+    size_t repeats = 0;
+    while (!todo.empty()) {
+        auto [s, where] = todo.back();
+        todo.pop_back();
+        if (!s->contains("children")) continue;
+        for (size_t i = 0; i < (*s)["children"].size(); ++i) {
+            const auto& sym = (*s)["children"][i]["symbol"];
+            if (!sym.is_object()) continue;
+            const std::string at = where + "/" + std::to_string(i);
+            auto [it, fresh] = seen.emplace(sym.dump(), at);
+            if (!fresh && ++repeats <= 3) ADD_FAILURE() << at << " repeats " << it->second;
+            todo.push_back({&sym, at});
+        }
+    }
+    EXPECT_EQ(repeats, 0u);
 }

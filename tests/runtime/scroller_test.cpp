@@ -71,17 +71,19 @@ TEST_F(Scrolling, TheContentMovesOnlyOnceTheFingerLeavesTheHoldArea) {
     EXPECT_FALSE(scroller->dragging());
     moveTo(611);
     EXPECT_TRUE(scroller->dragging());
-    EXPECT_GT(content->y(), mid);
-    moveTo(711);  // then it follows the finger from the edge of the hold area
-    EXPECT_DOUBLE_EQ(content->y(), mid + 101);
+    EXPECT_DOUBLE_EQ(content->y(), mid + 11) << "past the hold area the offset is the whole travel";
+    moveTo(711);
+    EXPECT_DOUBLE_EQ(content->y(), mid + 111);
     EXPECT_EQ(content->x(), 12);
     EXPECT_EQ(page->y(), 150);
 }
 
 TEST_F(Scrolling, PastEitherEndTheContentFollowsAtHalfTheDistance) {
     press(300);
-    moveTo(510);  // 200 past the hold area, beyond the top
+    moveTo(500);  // 200 of travel beyond the top
     EXPECT_DOUBLE_EQ(content->y(), 100);
+    moveTo(501);  // whole pixels, a half rounded away from the end
+    EXPECT_DOUBLE_EQ(content->y(), 101);
     scroller->release();
     settle();
     EXPECT_EQ(content->y(), 0);
@@ -91,13 +93,16 @@ TEST_F(Scrolling, PastEitherEndTheContentFollowsAtHalfTheDistance) {
     EXPECT_DOUBLE_EQ(bottom, 1100 - 3000);
     EXPECT_DOUBLE_EQ(content->y(), bottom);
     press(900);
-    moveTo(690);
+    moveTo(700);
     EXPECT_DOUBLE_EQ(content->y(), bottom - 100);
-    // Pressing again while it is out there picks it up where it is.
+    moveTo(699);
+    EXPECT_DOUBLE_EQ(content->y(), bottom - 101);
+    // Pressing again while it is out there picks it up where it is, and goes on at half the travel.
+    moveTo(700);
     scroller->release();
     press(700);
     moveTo(690);
-    EXPECT_DOUBLE_EQ(content->y(), bottom - 100);
+    EXPECT_DOUBLE_EQ(content->y(), bottom - 105);
 }
 
 TEST_F(Scrolling, EveryFlingComesToRestWithinBounds) {

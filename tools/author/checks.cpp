@@ -42,7 +42,7 @@ const Json* symbolOf(const LibraryModel& lib, const Json& placement) {
 }
 
 // Every label that a page's senders can send: its item buttons' numbers, and on a stepper its frames.
-std::set<std::string> labelsSent(const LibraryModel& lib, const Page& p, const Json& content) {
+std::set<std::string> labelsSent(const LibraryModel& lib, const Page& p, const Json& content, int letters) {
     std::set<std::string> out;
     auto addButtons = [&](const Json& clip) {
         for (const Json* con : childrenNamed(clip, "mcBtnCon"))
@@ -59,7 +59,7 @@ std::set<std::string> labelsSent(const LibraryModel& lib, const Page& p, const J
         for (const Json* tiles : childrenNamed(content, "mcRandomAlim"))
             if (const Json* s = symbolOf(lib, *tiles)) {
                 const int count = static_cast<int>(s->value("children", Json::array()).size());
-                for (int k = 1; k <= std::min(count, 37); ++k) out.insert("_" + std::to_string(k));
+                for (int k = 1; k <= std::min(count, letters); ++k) out.insert("_" + std::to_string(k));
             }
     return out;
 }
@@ -92,10 +92,39 @@ void checkReferences(const LibraryModel& lib, Report& report) {
     for (const auto& s : lib.symbols()) walk(s, "symbol \"" + s.at("name").get<std::string>() + "\"");
 }
 
+std::string fontName(const std::string& font) {
+    if (font == "urdu") return "Urdu";
+    if (font == "hindi") return "Devanagari";
+    return "Latin";
+}
+
 }  // namespace
 
+void checkTextSizes(const LibraryModel& lib, const Style& style, Report& report) {
+    std::function<void(const Json&, const std::string&)> walk = [&](const Json& s, const std::string& where) {
+        if (s.value("kind", std::string()) == "text") {
+            const std::string font = s.value("font", std::string("latin"));
+            const double size = s.value("size", 0.0), floor = style.smallestText(font);
+            if (size < floor) {
+                std::ostringstream e;
+                e << where << ": " << fontName(font) << " text \"" << s.value("text", std::string()) << "\" is "
+                  << static_cast<int>(size * 10) / 10.0 << " px, below the " << floor
+                  << " px a child can read; give it a larger size or a larger box";
+                report.error(e.str());
+            }
+        }
+        int i = 0;
+        for (const auto& c : s.value("children", Json::array())) {
+            if (c.at("symbol").is_object()) walk(c["symbol"], where + ": children[" + std::to_string(i) + "]" +
+                                                                  (c.contains("name") ? " " + c["name"].get<std::string>() : ""));
+            ++i;
+        }
+    };
+    for (const auto& s : lib.symbols()) walk(s, "symbol \"" + s.at("name").get<std::string>() + "\"");
+}
+
 void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
-                  const std::map<int, WritingItems>& writing, const Json& shortSpans, Report& report) {
+                  const std::map<int, WritingItems>& writing, const Json& shortSpans, int letters, Report& report) {
     checkReferences(lib, report);
     if (!lib.has("mcCon")) {
         report.error("no page container mcCon");
@@ -119,7 +148,7 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
             report.error(where + ": no content symbol " + contentSymbol(p));
             continue;
         }
-        const std::set<std::string> sent = labelsSent(lib, p, *content);
+        const std::set<std::string> sent = labelsSent(lib, p, *content, letters);
         for (const auto& t : p.timelines) {
             if (static_cast<int>(p.items.size()) != t.segments)
                 report.error(where + ": " + std::to_string(p.items.size()) + " items but timeline " + t.name + " has " +

@@ -40,12 +40,12 @@ LayoutNode LayoutNode::ruleFor(int n) const {
     throw SourceError(path_ + ": the last rule must have no \"upTo\"");
 }
 
-PadSpec LayoutNode::pad() const {
+PadSpec LayoutNode::pad(const std::string& fill) const {
     PadSpec p;
     p.w = num("w");
     p.h = num("h");
     p.r = num("r");
-    p.fill = str("fill");
+    p.fill = fill.empty() ? str("fill") : fill;
     if (has("line")) p.line = str("line");
     if (has("icon")) p.icon = str("icon");
     return p;

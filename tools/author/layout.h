@@ -31,8 +31,8 @@ public:
     // The first of a list of rules whose "upTo" `n` does not pass; the last rule, without
     // "upTo", takes the rest.
     LayoutNode ruleFor(int n) const;
-    // A pad of this node's w, h, r, fill and, where given, line and icon.
-    PadSpec pad() const;
+    // A pad of this node's w, h, r, fill (or `fill` where given) and, where given, line and icon.
+    PadSpec pad(const std::string& fill = "") const;
 
 private:
     const Json& field(const std::string& key) const;

@@ -8,12 +8,6 @@
 
 namespace backends {
 
-// A rectangle of device pixels.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-};
-
 class StageFrame {
 public:
     static constexpr uint32_t kLetterboxColor = 0x202020;

@@ -109,6 +109,9 @@ public:
     void invalidate();
     // Revision of this object's own look (not its transform); renderers cache by it.
     uint64_t revision() const { return revision_; }
+    // Moves on every change of the object (its transform included) or of anything below it,
+    // so a renderer can skip a subtree whose revision it has already drawn.
+    uint64_t treeRevision() const { return treeRevision_; }
 
 protected:
     friend class Container;
@@ -139,6 +142,7 @@ private:
     int maskUsers_ = 0;
     std::vector<Filter> filters_;
     uint64_t revision_ = 1;
+    uint64_t treeRevision_ = 1;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
@@ -165,6 +169,17 @@ public:
     DisplayObject* find(const std::string& path) const;
     template <class T>
     T* findAs(const std::string& path) const { return dynamic_cast<T*>(find(path)); }
+    // The strict lookups, for a child the content must have: like find() and findAs(), but a
+    // path that leads nowhere (or to an object of another class) also writes one trace line
+    // naming the full path it could not find. Keep find() where absence is legitimate.
+    DisplayObject* require(const std::string& path) const;
+    template <class T>
+    T* requireAs(const std::string& path) const {
+        DisplayObject* o = require(path);
+        auto* t = dynamic_cast<T*>(o);
+        if (o && !t) traceWrongKind(path);
+        return t;
+    }
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(DisplayObject* child, int index);
     bool contains(const DisplayObject* o) const;  // itself or a descendant
@@ -181,6 +196,8 @@ protected:
     bool coversPoint(Point stagePoint, const Matrix& global) const override;
 
 private:
+    void traceWrongKind(const std::string& path) const;
+
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
 };

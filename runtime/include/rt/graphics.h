@@ -46,12 +46,17 @@ public:
     // Counts clear() calls, so a cache can tell "cleared and redrawn" from "appended to".
     uint64_t generation() const { return generation_; }
     Rect bounds() const;           // fills and strokes (half the line width around lines)
+    // Bounds of what the commands from index `first` on add (a line from the pen position before
+    // them included). `onlyThese` tells whether they change nothing else: a command that opens,
+    // closes or extends a fill reshapes the fill as a whole.
+    Rect boundsFrom(size_t first, bool& onlyThese) const;
     bool hitsFill(Point p) const;  // inside a filled area (or, lacking fills, within the bounds of strokes)
 
     // Set by the owning shape so that every change marks it for drawing.
     void setOnChange(void (*fn)(void*), void* ctx) { onChange_ = fn; ctx_ = ctx; }
 
 private:
+    Rect boundsOf(size_t first, bool* onlyThese) const;
     void push(GraphicsCommand c);
     std::vector<GraphicsCommand> cmds_;
     uint64_t generation_ = 0;

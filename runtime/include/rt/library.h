@@ -141,6 +141,12 @@ public:
     const SoundAsset* sound(const std::string& name) const;
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
     const std::map<std::string, SoundAsset>& sounds() const { return sounds_; }
+    // A number the library states for its readers to agree with ("stageWidth", ...), or null
+    // where the library states none (format: docs/library-format.md).
+    const double* fact(const std::string& name) const {
+        auto it = facts_.find(name);
+        return it == facts_.end() ? nullptr : &it->second;
+    }
     const std::string& baseDir() const { return baseDir_; }
 
     ClassRegistry& classes() { return classes_; }
@@ -159,6 +165,7 @@ private:
     std::map<std::string, Symbol> symbols_;
     std::map<std::string, std::string> byClass_;
     std::map<std::string, SoundAsset> sounds_;
+    std::map<std::string, double> facts_;
     std::string baseDir_;
     ClassRegistry classes_;
 };

@@ -19,6 +19,7 @@
 #include "rt/schedule.h"
 #include "rt/services.h"
 #include "rt/stage.h"
+#include "rt/stage_size.h"
 #include "rt/steppers.h"
 #include "rt/store.h"
 #include "rt/tween.h"
@@ -26,9 +27,6 @@
 namespace rt {
 
 class KineticScroller;
-
-inline constexpr double STAGE_WIDTH = 750;
-inline constexpr double STAGE_HEIGHT = 1334;
 
 struct RuntimeConfig {
     std::shared_ptr<Library> library;

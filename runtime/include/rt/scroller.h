@@ -5,6 +5,7 @@
 
 #include "rt/display.h"
 #include "rt/geometry.h"
+#include "rt/stage_size.h"
 
 namespace rt {
 
@@ -41,7 +42,7 @@ public:
 private:
     Runtime& rt_;
     std::weak_ptr<DisplayObject> content_;
-    Rect bounds_{0, 0, 750, 1100};
+    Rect bounds_{0, 0, STAGE_WIDTH, STAGE_HEIGHT};  // the whole stage until set
     Orientation orientation_ = Orientation::Vertical;
     bool expo_ = true;
     double durationS_ = 0.5;
