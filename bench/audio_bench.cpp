@@ -89,7 +89,7 @@ struct Book {
         config.audio = audio;
         rt = std::make_unique<rt::Runtime>(std::move(config));
         rt->startDocument("Tarvel");
-        rt->advance(200);
+        runFor(1000);  // the title screen, as a child first sees it
     }
     rt::DisplayObject* find(const std::string& path) { return dynamic_cast<rt::Container&>(*rt->document()).find(path); }
     bool tap(const std::string& path) {
@@ -119,7 +119,9 @@ struct Book {
 };
 
 // A child's first tap on an item of a narrated page, its sound never heard before (each
-// repetition takes the next page, and no sound is on disk): the page is entered, the child looks
+// repetition takes the next page, and no sound is on disk). The app starts and shows its title
+// screen for a second of wall-clock time, is driven to the book on the virtual clock, and then
+// for each repetition: the page is entered, the child looks
 // for the argument's milliseconds, then taps the item's centre. Measured from the tap to the
 // first non-silent sample the mixer puts out: the app's handling of the tap, the loop's passes
 // until the sound starts, the speech synthesis when the sound is not made yet, and the mixer's

@@ -1,6 +1,7 @@
 #include "backends/sdl_audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <cstdio>
@@ -78,6 +79,8 @@ struct SdlAudio::State {
     std::deque<std::string> urgent;    // asked for by play(), latest first
     std::deque<std::string> prepared;  // asked for ahead of need, oldest first
     std::string making;                // the asset the worker is making now, outside the lock
+    bool makingAhead = false;          // ... and it was asked for ahead of need
+    std::atomic<bool> preempt{false};  // a play() waits: stop making a sound asked for ahead
 
     struct Cached {
         std::unique_ptr<Sound> sound;
@@ -177,10 +180,14 @@ struct SdlAudio::State {
     bool asked(const std::string& name) const { return name == making || holds(urgent, name) || holds(prepared, name); }
     void ask(const std::string& name, bool now) {
         if (name == making || cached(name)) return;
+        // espeak-ng sets the process's LC_CTYPE as it starts (a couple of milliseconds): so it
+        // starts on the caller's thread, as it always did, never on the worker beside it.
+        Speech::shared();
         if (now) {
             std::erase(urgent, name);
             std::erase(prepared, name);
             urgent.push_front(name);
+            if (makingAhead) preempt = true;
         } else {
             if (holds(urgent, name) || holds(prepared, name)) return;
             prepared.push_back(name);
@@ -242,6 +249,8 @@ struct SdlAudio::State {
             from.pop_front();
             if (!cached(name) && !hasNoSound(name)) {
                 making = name;
+                makingAhead = &from == &prepared;
+                preempt = false;
                 const rt::SoundAsset* a = asset(name);
                 if (!a->file.empty()) openUnlocked(lock);  // the mixer decodes recordings to its format
                 bool mixer = deviceOpen;
@@ -250,7 +259,10 @@ struct SdlAudio::State {
                 if (!sound) sound = makeVoice(*a);
                 lock.lock();
                 making.clear();
+                bool cut = makingAhead && preempt;
+                makingAhead = false;
                 if (sound) insert(name, std::move(sound));
+                else if (cut) prepared.push_front(name);  // made after the sound a tap waits for
                 else silent.insert(name);
             }
             startWaiting();
@@ -278,7 +290,7 @@ struct SdlAudio::State {
         std::string voice = Speech::voiceFor(a.lang);
         Speech16 speech = disk.read(voice, a.script);
         if (speech.samples.empty()) {
-            speech = Speech::shared().synthesise(voice, a.script);
+            speech = Speech::shared().synthesise(voice, a.script, makingAhead ? &preempt : nullptr);
             // The voice opens with up to 50 ms of digital silence: cut, so a tap is heard at once.
             auto sound = std::find_if(speech.samples.begin(), speech.samples.end(), [](int16_t v) { return v != 0; });
             speech.samples.erase(speech.samples.begin(), sound);

@@ -8,11 +8,21 @@ namespace backends {
 
 namespace {
 
+struct Collected {
+    std::vector<int16_t> samples;
+    const std::atomic<bool>* cancel = nullptr;
+    bool cancelled = false;
+};
+
+// Returning 1 makes espeak-ng stop the utterance.
 int collect(short* wav, int n, espeak_EVENT* events) {
-    if (wav && n > 0 && events) {
-        auto* out = static_cast<std::vector<int16_t>*>(events->user_data);
-        if (out) out->insert(out->end(), wav, wav + n);
+    auto* out = events ? static_cast<Collected*>(events->user_data) : nullptr;
+    if (!out) return 0;
+    if (out->cancel && out->cancel->load(std::memory_order_relaxed)) {
+        out->cancelled = true;
+        return 1;
     }
+    if (wav && n > 0) out->samples.insert(out->samples.end(), wav, wav + n);
     return 0;
 }
 
@@ -56,19 +66,21 @@ std::string Speech::asciiDigits(const std::string& s) {
     return out;
 }
 
-Speech16 Speech::synthesise(const std::string& lang, const std::string& script) {
+Speech16 Speech::synthesise(const std::string& lang, const std::string& script, const std::atomic<bool>* cancel) {
     Speech16 result;
     if (!available() || script.empty()) return result;
     std::lock_guard<std::mutex> lock(mutex_);
     if (espeak_SetVoiceByName(voiceFor(lang).c_str()) != EE_OK) return result;
     std::string text = asciiDigits(script);
-    std::vector<int16_t> samples;
-    espeak_ERROR err = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                                    &samples);
+    Collected out;
+    out.cancel = cancel;
+    espeak_ERROR err =
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &out);
     if (err != EE_OK) return result;
     espeak_Synchronize();
+    if (out.cancelled) return result;
     result.sampleRate = rate_;
-    result.samples = std::move(samples);
+    result.samples = std::move(out.samples);
     return result;
 }
 
