@@ -180,6 +180,8 @@ TEST(LibraryLoad, HostileFilesAreRefusedNamingThePlace) {
         {inlineSymbols(40), "children[0]: symbol: inline symbols nested deeper than 32 levels"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + nested(200000, "1") + "}]}",
          "nested deeper than 256 levels"},
+        // An escaped backslash ends its string; the brackets after it count.
+        {R"({"symbols":[{"name":"A\\","kind":"clip","frames":)" + nested(300, "1") + "}]}", "nested deeper than 256 levels"},
         {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":"A","frames":)" + nested(200, "1") + "}]}]}",
          R"(symbols[0] "A": children[0]: frames: expected a frame or [first, last], got [[[)"},
         {R"({"sounds":[{"name":"s"},{"name":"t","x":)" + nested(300, "1") + "}]}",

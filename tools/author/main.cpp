@@ -8,6 +8,7 @@
 
 #include "book.h"
 #include "checks.h"
+#include "emoji.h"
 #include "layout.h"
 #include "model.h"
 #include "pages.h"
@@ -79,6 +80,7 @@ int run(const fs::path& assets, const fs::path& out) {
 
     const auto plans = planTimelines(book, report);
     const WritingPlan writing = planWriting(book, strips, report);
+    usePictureTable(PictureTable::load(assets.string(), book, report));
     addPages(lib, book, layout, style, plans, writing.namedStrip);
     addTimelines(lib, plans, layout);
     addEventSounds(lib, book);
@@ -86,6 +88,7 @@ int run(const fs::path& assets, const fs::path& out) {
                                 ? readJson((assets / "book" / "narration_exceptions.json").string()) : Json::object();
     checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()),
                  static_cast<int>(style.fact("letters")), report);
+    checkTextSizes(lib, style, report);
 
     for (const auto& n : report.notes) std::cerr << "author: " << n << "\n";
     if (!report.errors.empty()) {

@@ -73,7 +73,8 @@ Json segmentArt(const LayoutNode& N, const TimelinePlan& plan, const Item& it) {
         kids.push_back(place(textSymbol(it.ur, "urdu", size, text.str("color"), text.num("w"), text.num("h")), text.num("x"),
                              text.num("y")));
         const std::string side = it.translit.empty() ? it.en : it.translit + gloss.str("separator") + it.en;
-        kids.push_back(place(textSymbol(side, "latin", gloss.num("size"), gloss.str("color"), gloss.num("w"), gloss.num("h")),
+        kids.push_back(place(textSymbol(side, "latin", gloss.num("size"), gloss.str("color"), gloss.num("w"), gloss.num("h"),
+                                        "center", false, true),
                              gloss.num("x"), gloss.num("y")));
     } else {
         const LayoutNode c = N["caption"];
