@@ -668,9 +668,14 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
     if (full) {
         cairo_save(cr);
         m.drawGround(cr, all, device, stage, surround);
+        // What lies off the surface (the rest of a long scrolling page) is skipped.
+        cairo_region_t* onSurface = cairo_region_create_rectangle(&all);
+        m.cull = onSurface;
         m.tracked = true;
         draw(cr, stage);
         m.tracked = false;
+        m.cull = nullptr;
+        cairo_region_destroy(onSurface);
         cairo_restore(cr);
         return {ext.x, ext.y, ext.width, ext.height};
     }

@@ -31,4 +31,13 @@ inline std::u32string decode(const std::string& s) {
     return out;
 }
 
+// The library the normal build writes, as JSON.
+inline const nlohmann::json& libraryJson() {
+    static const nlohmann::json lib = [] {
+        std::ifstream in(LIBRARY_FILE);
+        return nlohmann::json::parse(in);
+    }();
+    return lib;
+}
+
 }  // namespace content_test

@@ -24,13 +24,7 @@ using content_test::decode;
 
 namespace {
 
-const Json& library() {
-    static const Json lib = [] {
-        std::ifstream in(LIBRARY_FILE);
-        return Json::parse(in);
-    }();
-    return lib;
-}
+const Json& library() { return content_test::libraryJson(); }
 
 const Json& pictureTable() {
     static const Json t = [] {

@@ -17,13 +17,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-const Json& library() {
-    static const Json lib = [] {
-        std::ifstream in(LIBRARY_FILE);
-        return Json::parse(in);
-    }();
-    return lib;
-}
+const Json& library() { return content_test::libraryJson(); }
 
 const Json& symbol(const std::string& name) {
     static const std::map<std::string, const Json*> index = [] {

@@ -22,6 +22,7 @@ struct LoopOptions {
     double screenshotAfterMs = -1;
     double quitAfterMs = -1;     // end after this long
     int quitAfterDraws = -1;     // end once this many frames have been drawn (start-up timing)
+    double longestSleepMs = 250; // the loop wakes at least this often even with nothing due
 };
 
 class DesktopWindow {
