@@ -1,6 +1,6 @@
 #pragma once
-// Reads what a process has used from /proc: CPU time of all its threads, their context
-// switches (each one a wake-up of a thread), and its resident memory.
+// Reads what a process has used from /proc: CPU time of all its threads and their context
+// switches (each one a wake-up of a thread).
 #include <unistd.h>
 
 #include <cstdint>
@@ -66,15 +66,6 @@ inline ProcessSample sampleProcess(pid_t pid) {
         }
     }
     return s;
-}
-
-// A "Vm...:" line of /proc/self/status in megabytes (VmRSS: resident now; VmHWM: its peak).
-inline double selfMemoryMb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
-    return 0;
 }
 
 }  // namespace benchutil
