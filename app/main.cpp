@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "backends/desktop_services.h"
+#include "backends/prepare_fonts.h"
 #include "backends/sdl_audio.h"
 #include "backends/window.h"
 #include "register_classes.h"
@@ -158,7 +160,11 @@ int main(int argc, char** argv) {
     if (opt.library.empty()) return 1;
     std::shared_ptr<rt::Library> library;
     try {
-        library = rt::Library::load(opt.library);
+        // The library loads on a worker while this thread readies the fonts the first frame
+        // draws with; neither waits for the other.
+        auto loading = std::async(std::launch::async, [path = opt.library] { return rt::Library::load(path); });
+        backends::prepareFonts();
+        library = loading.get();
         app::checkLibraryFacts(*library);
     } catch (const rt::LibraryError& e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -196,6 +202,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no document class \"%s\" in %s\n", opt.document.c_str(), opt.library.c_str());
             return 1;
         }
+        // The document's first frame only sets up (input mode, the device kept awake) and its
+        // timeline plays on to the title screen. Both ticks run before the loop draws, so the
+        // first frame drawn shows the title rather than an empty stage one tick early.
+        runtime.advanceFrames(1);
+        if (auto* doc = dynamic_cast<rt::Clip*>(runtime.document()); doc && doc->currentFrame() == 1 && doc->isPlaying())
+            runtime.advanceFrames(1);
     } catch (const rt::LibraryError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -14,7 +14,7 @@
 #include "backends/sdl_audio.h"
 #include "backends/speech.h"
 #include "bench_common.h"
-#include "process_probe.h"
+#include "child_run.h"
 #include "register_classes.h"
 #include "rt/rt.h"
 
@@ -118,12 +118,16 @@ struct Book {
     }
 };
 
-// A child's first tap on an item of a narrated page, its sound never heard before: the page is
-// entered, the child looks for 400 ms, taps the item's centre; measured from the tap to the first
-// non-silent sample the mixer puts out. Includes the app's handling of the tap, the loop's
-// passes until the sound starts, speech synthesis when the sound is not made yet, and the
-// mixer's buffer. One page a repetition, a new one each time.
+// A child's first tap on an item of a narrated page, its sound never heard before (each
+// repetition takes the next page, and no sound is on disk): the page is entered, the child looks
+// for the argument's milliseconds, then taps the item's centre. Measured from the tap to the
+// first non-silent sample the mixer puts out: the app's handling of the tap, the loop's passes
+// until the sound starts, the speech synthesis when the sound is not made yet, and the mixer's
+// buffer. With a look of 0 the tap comes in the same instant the page is entered, so the speech
+// is always in the way. longest_frame_call_ms is the longest the frame thread spent in one call
+// (the tap's handling or one pass) between the tap and the sound: what a frame waited.
 void BM_FirstTapOnNeverHeardItem_SpeechIncluded(benchmark::State& state) {
+    const double lookMs = static_cast<double>(state.range(0));
     Book book;
     if (!book.tap("btnPlay")) {
         state.SkipWithError("no title screen");
@@ -133,13 +137,13 @@ void BM_FirstTapOnNeverHeardItem_SpeechIncluded(benchmark::State& state) {
     book.tap("mcSelectionForChildren.mcSelection2");
     book.rt->advance(100);
     Mix_SetPostMix(watchOutput, nullptr);
-    int page = 4;
-    double worst = 0;
+    static int page = 4;  // shared by the arguments, so every tap is on a sound never heard
+    double worst = 0, longestCall = 0;
     for (auto _ : state) {
         std::string item;
         for (; page < 173 && item.empty(); ++page) {
             book.goToPage(page);
-            book.runFor(400);
+            book.runFor(lookMs);
             if (book.find("mcCon.clip.mcBtnCon.btn1")) item = "mcCon.clip.mcBtnCon.btn1";
         }
         if (item.empty()) {
@@ -150,8 +154,11 @@ void BM_FirstTapOnNeverHeardItem_SpeechIncluded(benchmark::State& state) {
         auto t0 = std::chrono::steady_clock::now();
         const double base = book.rt->now();
         book.tap(item);
+        longestCall = std::max(longestCall, msSince(t0));
         while (!heard.load(std::memory_order_acquire) && msSince(t0) < 2000) {
+            auto p0 = std::chrono::steady_clock::now();
             book.rt->pass(base + msSince(t0));
+            longestCall = std::max(longestCall, msSince(p0));
             std::this_thread::yield();
         }
         double ms = msSince(t0);
@@ -161,37 +168,38 @@ void BM_FirstTapOnNeverHeardItem_SpeechIncluded(benchmark::State& state) {
     }
     Mix_SetPostMix(nullptr, nullptr);
     state.counters["worst_ms"] = worst;
+    state.counters["longest_frame_call_ms"] = longestCall;
 }
-BENCHMARK(BM_FirstTapOnNeverHeardItem_SpeechIncluded)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstTapOnNeverHeardItem_SpeechIncluded)
+    ->Arg(400)
+    ->Arg(0)
+    ->ArgName("look_ms")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
-// Memory once every sound of the book has been heard: the book's library loaded and the mixer
-// open, then each of its sounds made (spoken anew, no disk cache) and started, one after
-// another. Reports the resident memory of the whole process; run it alone
-// (--benchmark_filter=BM_MemoryAfterEveryBookSoundHeard) for the figure of a fresh process.
-void BM_MemoryAfterEveryBookSoundHeard(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto library = rt::Library::load(LIBRARY_FILE);
-    backends::SdlAudio::Options o;
-    o.cacheDir = "-";
-    double before = 0, after = 0;
-    size_t sounds = 0;
+// Memory once every sound of the book has been heard, in a fresh process each time (the hearer
+// in memory/hear_all_sounds.cpp): the book's library loaded and the mixer open, then each of its
+// sounds made (spoken anew, no disk cache), started and stopped, one after another. Reports the
+// resident memory of that whole process, library included.
+void BM_MemoryAfterEveryBookSoundHeard_FreshProcess(benchmark::State& state) {
+    double loaded = 0, heard = 0, peak = 0, sounds = 0;
     for (auto _ : state) {
-        backends::SdlAudio audio(library, o);
-        before = benchutil::selfMemoryMb("VmRSS");
-        sounds = 0;
-        for (auto& [name, sound] : library->sounds()) {
-            audio.preload(name);
-            audio.stop(audio.play(name));
-            audio.update();
-            ++sounds;
+        benchutil::ChildResult r = benchutil::runChild({HEARER_BINARY, LIBRARY_FILE});
+        if (r.status != 0) {
+            state.SkipWithError("the hearer failed");
+            return;
         }
-        after = benchutil::selfMemoryMb("VmRSS");
+        loaded = benchutil::field(r.out, "rss_loaded_kb");
+        heard = benchutil::field(r.out, "rss_heard_kb");
+        peak = benchutil::field(r.out, "hwm_kb");
+        sounds = benchutil::field(r.out, "sounds");
     }
-    state.counters["sounds"] = static_cast<double>(sounds);
-    state.counters["rss_mb_before"] = before;
-    state.counters["rss_mb_after"] = after;
-    state.counters["rss_mb_peak"] = benchutil::selfMemoryMb("VmHWM");
+    state.counters["rss_after_load_MB"] = loaded / 1024;
+    state.counters["rss_after_every_sound_MB"] = heard / 1024;
+    state.counters["peak_rss_MB"] = peak / 1024;
+    state.counters["sounds"] = sounds;
 }
-BENCHMARK(BM_MemoryAfterEveryBookSoundHeard)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MemoryAfterEveryBookSoundHeard_FreshProcess)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -3,7 +3,10 @@
 // tap or the finger move dispatched through the runtime, the handlers that run) plus the frame
 // drawn into the window-sized image surface, as the window draws it; the copy to the screen is
 // not included. The book runs on the virtual clock with the display drawing at 60 Hz between
-// the measured steps. Library loading and fonts are paid once per process, before any timing.
+// the measured steps. Library loading and the font set are paid once per process, before any
+// timing. Counters: median, 99th percentile and maximum of the steps in wall-clock time, and the
+// median and 99th percentile in processor time of the thread (`cpu_`), which a busy machine
+// does not inflate.
 #include <benchmark/benchmark.h>
 
 #include "book_session.h"
@@ -11,32 +14,41 @@
 namespace {
 
 using benchutil::BookSession;
-using Clock = std::chrono::steady_clock;
+using benchutil::StepTimer;
 
-void report(benchmark::State& state, const std::vector<double>& ms, const char* what) {
-    auto s = benchutil::spreadOf(ms);
-    state.counters["median_ms"] = s.median;
-    state.counters["p99_ms"] = s.p99;
-    state.counters["max_ms"] = s.max;
-    state.counters[what] = static_cast<double>(ms.size());
+struct Steps {
+    std::vector<double> wall, cpu;
+    void add(const Steps& o) {
+        wall.insert(wall.end(), o.wall.begin(), o.wall.end());
+        cpu.insert(cpu.end(), o.cpu.begin(), o.cpu.end());
+    }
+};
+
+void report(benchmark::State& state, const Steps& steps, const char* what) {
+    auto w = benchutil::spreadOf(steps.wall), c = benchutil::spreadOf(steps.cpu);
+    state.counters["median_ms"] = w.median;
+    state.counters["p99_ms"] = w.p99;
+    state.counters["max_ms"] = w.max;
+    state.counters["cpu_median_ms"] = c.median;
+    state.counters["cpu_p99_ms"] = c.p99;
+    state.counters[what] = static_cast<double>(steps.wall.size());
 }
 
 // Every page turn of the book, from the chapter list (page 1) to the last page: a tap at the
 // centre of Next, then the frame that shows the new page. Between turns, 600 ms of the book's
 // own life (its set-up delays, tweens and narration starts) is drawn at 60 Hz, untimed.
-std::vector<double> walk(BookSession& s, benchmark::State& state) {
-    std::vector<double> turns;
+Steps walk(BookSession& s, benchmark::State& state) {
+    Steps turns;
     const int last = s.con()->totalFrames();
     for (int from = s.page(); from < last; ++from) {
-        auto t0 = Clock::now();
+        StepTimer t;
         s.h->tap("btnNext");
         s.draw();
-        double ms = benchutil::msSince(t0);
+        t.stop(turns.wall, turns.cpu);
         if (s.page() != from + 1) {
             state.SkipWithError(("Next on page " + std::to_string(from) + " did not turn the page").c_str());
             return turns;
         }
-        turns.push_back(ms);
         s.settle(600);
     }
     return turns;
@@ -44,7 +56,7 @@ std::vector<double> walk(BookSession& s, benchmark::State& state) {
 
 void BM_BookPageTurnsTapNextToNewPageDrawn(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    std::vector<double> turns;
+    Steps turns;
     for (auto _ : state) {
         state.PauseTiming();
         BookSession s(w, h);
@@ -53,8 +65,7 @@ void BM_BookPageTurnsTapNextToNewPageDrawn(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        auto t = walk(s, state);
-        turns.insert(turns.end(), t.begin(), t.end());
+        turns.add(walk(s, state));
     }
     report(state, turns, "turns");
 }
@@ -65,7 +76,7 @@ BENCHMARK(BM_BookPageTurnsTapNextToNewPageDrawn)->Args({750, 1334})->Args({1344,
 // renderer kept from the first visit (shadows, pictures, layouts) is reused.
 void BM_BookPageTurnsSecondVisit(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    std::vector<double> turns;
+    Steps turns;
     for (auto _ : state) {
         state.PauseTiming();
         BookSession s(w, h);
@@ -79,8 +90,7 @@ void BM_BookPageTurnsSecondVisit(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        auto t = walk(s, state);
-        turns.insert(turns.end(), t.begin(), t.end());
+        turns.add(walk(s, state));
     }
     report(state, turns, "turns");
 }
@@ -104,17 +114,17 @@ void BM_BookTracingFingerMoveOnPage13(benchmark::State& state) {
     }
     const rt::Rect area = canvas->boundsIn(nullptr);
     const rt::Point start{area.x + area.w * 0.3, area.y + area.h * 0.3};
-    std::vector<double> moves;
+    Steps moves;
     int i = 0, stroke = 0;
     s.h->press(start);
     s.draw();
     for (auto _ : state) {
         ++i;
         rt::Point p{start.x + (i % 40) * 6.0, start.y + (stroke % 8) * 20.0 + ((i % 2) ? 10 : 0)};
-        auto t0 = Clock::now();
+        StepTimer t;
         s.h->move(p);
         s.draw();
-        moves.push_back(benchutil::msSince(t0));
+        t.stop(moves.wall, moves.cpu);
         if (i % 40 == 0) {
             state.PauseTiming();
             s.h->release(p);
@@ -126,7 +136,6 @@ void BM_BookTracingFingerMoveOnPage13(benchmark::State& state) {
         }
     }
     report(state, moves, "moves");
-    state.counters["median_ms"] = benchutil::spreadOf(moves).median;
 }
 BENCHMARK(BM_BookTracingFingerMoveOnPage13)->Args({750, 1334})->Args({1344, 2392})->Unit(benchmark::kMicrosecond);
 
@@ -143,17 +152,17 @@ void BM_BookScrollDragFrameOnPage46(benchmark::State& state) {
     const rt::Point from{375, 900};
     s.h->press(from);
     s.draw();
-    std::vector<double> frames;
+    Steps frames;
     int i = 0;
     for (auto _ : state) {
         ++i;
         int phase = i % 60;
         double dy = -12.0 * (phase < 30 ? phase : 60 - phase);
-        auto t0 = Clock::now();
+        StepTimer t;
         s.h->move({from.x, from.y + dy});
         s.h->advanceMs(16);
         s.draw();
-        frames.push_back(benchutil::msSince(t0));
+        t.stop(frames.wall, frames.cpu);
     }
     s.h->release(from);
     report(state, frames, "frames");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,9 +78,25 @@ struct BookSession {
     }
 };
 
-inline double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+// One measured step: the wall-clock time (what a user waits) and the time this thread spent on
+// the processor (the work itself, free of the waits that other load on the machine adds).
+class StepTimer {
+public:
+    StepTimer() : wall_(std::chrono::steady_clock::now()), cpu_(threadCpuMs()) {}
+    void stop(std::vector<double>& wall, std::vector<double>& cpu) const {
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count());
+        cpu.push_back(threadCpuMs() - cpu_);
+    }
+
+private:
+    static double threadCpuMs() {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_;
+};
 
 // Median, 99th percentile and maximum of a sample, in its unit.
 struct Spread {

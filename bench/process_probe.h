@@ -1,21 +1,41 @@
 #pragma once
-// Reads what a process has used from /proc: CPU time of all its threads, their context
-// switches (each one a wake-up of a thread), and its resident memory.
+// Reads what a process has used from /proc: CPU time of all its threads and their context
+// switches (each one a wake-up of a thread).
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 namespace benchutil {
 
 struct ProcessSample {
-    double cpuSeconds = 0;   // user + system, all threads, in clock ticks (10 ms steps)
-    double runSeconds = 0;   // time on a CPU from the scheduler, in nanoseconds, threads alive now
-    uint64_t switches = 0;   // voluntary + involuntary, summed over the threads alive now
+    double cpuSeconds = 0;  // user + system, all threads (those ended too), in 10 ms clock ticks
+    struct Thread {
+        double runSeconds = 0;  // time on a CPU, from the scheduler's nanosecond count
+        uint64_t switches = 0;  // voluntary + involuntary context switches: its wake-ups
+    };
+    std::map<std::string, Thread> threads;  // by thread id, the threads alive at the sample
 };
+
+// What the threads did between two samples: those alive at the second, from the first sample
+// or from their start.
+struct ProcessDelta {
+    double runSeconds = 0;
+    uint64_t switches = 0;
+};
+inline ProcessDelta between(const ProcessSample& a, const ProcessSample& b) {
+    ProcessDelta d;
+    for (auto& [tid, t] : b.threads) {
+        auto was = a.threads.find(tid);
+        d.runSeconds += t.runSeconds - (was == a.threads.end() ? 0 : was->second.runSeconds);
+        d.switches += t.switches - (was == a.threads.end() ? 0 : was->second.switches);
+    }
+    return d;
+}
 
 inline ProcessSample sampleProcess(pid_t pid) {
     ProcessSample s;
@@ -35,25 +55,17 @@ inline ProcessSample sampleProcess(pid_t pid) {
     }
     std::error_code ec;
     for (auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        ProcessSample::Thread& t = s.threads[task.path().filename().string()];
         std::ifstream sched(task.path() / "schedstat");
         unsigned long long ns = 0;
-        if (sched >> ns) s.runSeconds += static_cast<double>(ns) * 1e-9;
+        if (sched >> ns) t.runSeconds = static_cast<double>(ns) * 1e-9;
         std::ifstream status(task.path() / "status");
         while (std::getline(status, line)) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                s.switches += std::stoull(line.substr(line.find(':') + 1));
+                t.switches += std::stoull(line.substr(line.find(':') + 1));
         }
     }
     return s;
-}
-
-// A "Vm...:" line of /proc/self/status in megabytes (VmRSS: resident now; VmHWM: its peak).
-inline double selfMemoryMb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
-    return 0;
 }
 
 }  // namespace benchutil

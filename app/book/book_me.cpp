@@ -19,7 +19,7 @@ BookMe::BookMe(const rt::SymbolInit& init) : rt::Clip(init), driver_(std::make_s
     addFrameScript(1, &BookMe::setUp);
 }
 
-rt::Clip* BookMe::mark() const { return child<rt::Clip>("mcBookMark"); }
+rt::Clip* BookMe::mark() const { return requireAs<rt::Clip>("mcBookMark"); }
 
 bool BookMe::markShows(const char* state) const {
     auto* m = mark();
@@ -28,18 +28,18 @@ bool BookMe::markShows(const char* state) const {
 
 void BookMe::setUp() {
     driver_->clearPressed();
-    driver_->setScroller(find("mcWinBookList.mcCon"));
+    driver_->setScroller(require("mcWinBookList.mcCon"));
     parentRef = dynamic_cast<rt::Clip*>(parent());
     setUpArray();
     frameNumber = 0;
     watchMarkRests();
     if (auto* m = mark()) m->on(rt::events::CLICK, this, &BookMe::clickHandler);
-    if (auto* list = getChildByName("mcWinBookList")) list->setVisible(false);
-    if (auto* b = getChildByName("btnBookmarks")) b->on(rt::events::CLICK, this, &BookMe::showBookListHandler);
-    if (auto* b = find("mcWinBookList.btnCloseBookMarkWin")) b->on(rt::events::CLICK, this, &BookMe::closeHandler);
-    if (auto* b = find("mcWinBookList.btnRemoveBookmark"))
+    if (auto* list = require("mcWinBookList")) list->setVisible(false);
+    if (auto* b = require("btnBookmarks")) b->on(rt::events::CLICK, this, &BookMe::showBookListHandler);
+    if (auto* b = require("mcWinBookList.btnCloseBookMarkWin")) b->on(rt::events::CLICK, this, &BookMe::closeHandler);
+    if (auto* b = require("mcWinBookList.btnRemoveBookmark"))
         b->on(rt::events::CLICK, this, &BookMe::removeBookmarkHandler);
-    if (auto* b = find("mcWinBookList.btnAddBookMark")) b->on(rt::events::CLICK, this, &BookMe::addBookmarkHandler);
+    if (auto* b = require("mcWinBookList.btnAddBookMark")) b->on(rt::events::CLICK, this, &BookMe::addBookmarkHandler);
 }
 
 // The mark's two rest frames stop it. Whenever it comes to rest on a state other than the
@@ -127,8 +127,8 @@ void BookMe::grayRedCommonTask() {
 }
 
 void BookMe::addBookmarkHandler() {
-    auto* add = find("mcWinBookList.btnAddBookMark");
-    auto* remove = find("mcWinBookList.btnRemoveBookmark");
+    auto* add = require("mcWinBookList.btnAddBookMark");
+    auto* remove = require("mcWinBookList.btnRemoveBookmark");
     if (add && remove) {
         bool addShown = add->visible();
         add->setVisible(remove->visible());
@@ -140,21 +140,21 @@ void BookMe::addBookmarkHandler() {
 void BookMe::removeBookmarkHandler() { addBookmarkHandler(); }
 
 void BookMe::showBookListHandler() {
-    if (auto* list = getChildByName("mcWinBookList")) list->setVisible(!list->visible());
+    if (auto* list = require("mcWinBookList")) list->setVisible(!list->visible());
     manageTop2Buttons();
 }
 
 void BookMe::closeHandler() {
-    if (auto* list = getChildByName("mcWinBookList")) list->setVisible(false);
+    if (auto* list = require("mcWinBookList")) list->setVisible(false);
 }
 
 void BookMe::manageTop2Buttons() {
     bool flag = frameNumber >= 0 && frameNumber < static_cast<int>(Tarvel::arrBookMe.size()) &&
                 Tarvel::arrBookMe[frameNumber];
-    if (auto* add = find("mcWinBookList.btnAddBookMark")) add->setVisible(!flag);
-    if (auto* remove = find("mcWinBookList.btnRemoveBookmark")) remove->setVisible(flag);
+    if (auto* add = require("mcWinBookList.btnAddBookMark")) add->setVisible(!flag);
+    if (auto* remove = require("mcWinBookList.btnRemoveBookmark")) remove->setVisible(flag);
 
-    auto* rows = dynamic_cast<rt::Container*>(find("mcWinBookList.mcCon"));
+    auto* rows = requireAs<rt::Container>("mcWinBookList.mcCon");
     if (!rows) return;
     rows->removeChildren();
     for (size_t page = 1; page < Tarvel::arrBookMe.size(); ++page) {
@@ -168,10 +168,10 @@ void BookMe::manageTop2Buttons() {
         if (!row) return;
         row->setPosition(0, kFirstRowY + rows->height());
         rows->addChild(row);
-        if (auto* txt = row->child<rt::TextField>("txtPageNumber")) txt->setText(std::to_string(page));
+        if (auto* txt = row->requireAs<rt::TextField>("txtPageNumber")) txt->setText(std::to_string(page));
         row->num = static_cast<int>(page);
-        if (auto* b = row->getChildByName("btnOpen")) b->on(rt::events::CLICK, this, &BookMe::openPageHandler);
-        if (auto* b = row->getChildByName("btnDeleteBook"))
+        if (auto* b = row->require("btnOpen")) b->on(rt::events::CLICK, this, &BookMe::openPageHandler);
+        if (auto* b = row->require("btnDeleteBook"))
             b->on(rt::events::CLICK, this, &BookMe::deleteBookBarkHandler);
     }
 }

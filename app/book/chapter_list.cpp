@@ -17,7 +17,7 @@ void ChapterList::setUp() {
     stop();
     sendToLanguage(this);
     parents = dynamic_cast<rt::Clip*>(parent());
-    auto* buttons = child<rt::Container>("mcBtnCon");
+    auto* buttons = requireAs<rt::Container>("mcBtnCon");
     iLen = buttons ? buttons->numChildren() : 0;
     bindButtons(iLen);
     _y = 0;
@@ -26,7 +26,7 @@ void ChapterList::setUp() {
 void ChapterList::bindFrame2() { bindButtons(iLen); }
 
 void ChapterList::bindButtons(int count) {
-    auto* buttons = child<rt::Container>("mcBtnCon");
+    auto* buttons = requireAs<rt::Container>("mcBtnCon");
     if (!buttons) return;
     for (int i = 0; i < count && i < buttons->numChildren(); ++i) {
         auto* button = buttons->getChildAt(i);

@@ -49,7 +49,7 @@ void PageContainer::refreshNavigation() {
 void PageContainer::setScroller(rt::DisplayObject* content) { driver_->setScroller(content); }
 
 void PageContainer::setClipScroll() {
-    // No content clip: the scroller keeps its former content.
+    // No content clip (fixed pages have none): the scroller keeps its former content.
     if (auto* content = getChildByName("clip")) setScroller(content);
 }
 

@@ -14,19 +14,19 @@ PageDialog::PageDialog(const rt::SymbolInit& init) : rt::Clip(init) {
 void PageDialog::frame1() { rt::current().delay(100, this, &PageDialog::dilayCall1); }
 
 rt::Clip* PageDialog::container() const {
-    return parent() ? parent()->child<rt::Clip>("mcCon") : nullptr;
+    return parent() ? parent()->requireAs<rt::Clip>("mcCon") : nullptr;
 }
 
 void PageDialog::dilayCall1() {
-    auto* field = child<rt::TextField>("txtPage");
+    auto* field = requireAs<rt::TextField>("txtPage");
     if (field) field->setRestrict("0-9");
-    if (auto* max = child<rt::TextField>("txtMax"); max && container())
+    if (auto* max = requireAs<rt::TextField>("txtMax"); max && container())
         max->setText(std::to_string(container()->totalFrames()));
-    if (auto* go = getChildByName("btnGo")) go->on(rt::events::CLICK, this, &PageDialog::goHandler);
-    if (auto* bg = getChildByName("mcPopBg")) bg->on(rt::events::CLICK, this, &PageDialog::closeHandler);
-    sendToLanguage(getChildByName("page_no_dale"));
-    sendToLanguage(getChildByName("se_mc"));
-    sendToLanguage(find("btnGo.lbl"));
+    if (auto* go = require("btnGo")) go->on(rt::events::CLICK, this, &PageDialog::goHandler);
+    if (auto* bg = require("mcPopBg")) bg->on(rt::events::CLICK, this, &PageDialog::closeHandler);
+    sendToLanguage(require("page_no_dale"));
+    sendToLanguage(require("se_mc"));
+    sendToLanguage(require("btnGo.lbl"));
     if (field) field->on(rt::events::KEY_DOWN, this, &PageDialog::keyHandler);
 }
 
@@ -48,7 +48,7 @@ int PageDialog::parsePage(const std::string& text, int limit) {
 
 void PageDialog::goHandler() {
     rt::Clip* con = container();
-    auto* field = child<rt::TextField>("txtPage");
+    auto* field = requireAs<rt::TextField>("txtPage");
     if (!con || !field) return;
     const int pages = con->totalFrames();
     const int page = parsePage(field->text(), pages);

@@ -14,11 +14,11 @@ void SelectionForChildren::frame1() { rt::current().delay(50, this, &SelectionFo
 
 void SelectionForChildren::addListener() {
     for (const char* choice : {"mcSelection1", "mcSelection2"})
-        if (auto* c = getChildByName(choice)) c->on(rt::events::CLICK, this, &SelectionForChildren::clickHandler);
-    if (auto* close = getChildByName("closeBtn")) close->on(rt::events::CLICK, this, &SelectionForChildren::closeHandler);
-    sendToLanguage(getChildByName("mcHeadSelection"));
-    sendToLanguage(find("mcSelection1.huru_fe_tahazzi_txt"));
-    sendToLanguage(find("mcSelection2.mcChapterList"));
+        if (auto* c = require(choice)) c->on(rt::events::CLICK, this, &SelectionForChildren::clickHandler);
+    if (auto* close = require("closeBtn")) close->on(rt::events::CLICK, this, &SelectionForChildren::closeHandler);
+    sendToLanguage(require("mcHeadSelection"));
+    sendToLanguage(require("mcSelection1.huru_fe_tahazzi_txt"));
+    sendToLanguage(require("mcSelection2.mcChapterList"));
 }
 
 void SelectionForChildren::clickHandler(rt::Event& e) {

@@ -42,7 +42,7 @@ int RandomTilesPage::getUniqueIndex() {
 void RandomTilesPage::dealTiles() {
     allIndexDummy.clear();
     for (int k = 1; k <= LETTERS; ++k) allIndexDummy.push_back(k);
-    auto* tiles = child<rt::Container>("mcRandomAlim");
+    auto* tiles = requireAs<rt::Container>("mcRandomAlim");
     iTotal = tiles ? tiles->numChildren() : 0;
     for (int i = 0; i < iTotal; ++i) {
         // The pool has a letter for LETTERS children; any child after that keeps its authored frame

@@ -19,7 +19,7 @@ void TapToPlayPage::setUp() {
 }
 
 void TapToPlayPage::registerItemButtons() {
-    auto* buttons = child<rt::Container>("mcBtnCon");
+    auto* buttons = requireAs<rt::Container>("mcBtnCon");
     if (!buttons) return;
     for (int i = 0; i < buttons->numChildren(); ++i)
         if (auto* button = dynamic_cast<rt::Button*>(buttons->getChildAt(i)))

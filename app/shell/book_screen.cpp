@@ -27,7 +27,7 @@ void Tarvel::bookScreenFrame() {
 
 void Tarvel::showBookControls(bool visible) {
     for (const char* name : kBookControls)
-        if (auto* control = getChildByName(name)) control->setVisible(visible);
+        if (auto* control = require(name)) control->setVisible(visible);
 }
 
 void Tarvel::sendLabelsToLanguage() {
@@ -36,24 +36,24 @@ void Tarvel::sendLabelsToLanguage() {
                              "mcSelectionForChildren.mcSelection2.mcChapterList", "mcLoop.lbl",
                              "btnNext.lbl", "btnPrev.lbl", "mcPageDialog.page_no_dale", "mcPageDialog.se_mc",
                              "mcPageDialog.btnGo.lbl"})
-        sendToLanguage(find(path));
+        sendToLanguage(require(path));
 }
 
 void Tarvel::dilayCall() {
     showBookControls(true);
     playIntoSndChannel(sndApniPasandKaIntikhaab);
     sendLabelsToLanguage();
-    if (auto* back = getChildByName("btnBack")) back->on(rt::events::TOUCH_TAP, this, &Tarvel::backHandler);
-    auto* prev = getChildByName("btnPrev");
-    auto* next = getChildByName("btnNext");
+    if (auto* back = require("btnBack")) back->on(rt::events::TOUCH_TAP, this, &Tarvel::backHandler);
+    auto* prev = require("btnPrev");
+    auto* next = require("btnNext");
     if (prev) prev->setVisible(false);  // the book stands on page 1 whenever the screen opens
     if (prev) prev->on(rt::events::TOUCH_TAP, this, &Tarvel::prevHandler);
     if (next) next->on(rt::events::TOUCH_TAP, this, &Tarvel::nextHandler);
-    if (auto* txt = child<rt::TextField>("txtPage"); txt && pageContainer())
+    if (auto* txt = requireAs<rt::TextField>("txtPage"); txt && pageContainer())
         txt->setText(getPageNumber(pageContainer()->currentFrame()));
-    if (auto* page = getChildByName("btnPage")) page->on(rt::events::CLICK, this, &Tarvel::openPagePopup);
-    if (auto* loop = getChildByName("mcLoop")) loop->on(rt::events::TOUCH_TAP, this, &Tarvel::loopHandler);
-    if (auto* pause = getChildByName("btnPause")) pause->on(rt::events::TOUCH_TAP, this, &Tarvel::stopAllHandler);
+    if (auto* page = require("btnPage")) page->on(rt::events::CLICK, this, &Tarvel::openPagePopup);
+    if (auto* loop = require("mcLoop")) loop->on(rt::events::TOUCH_TAP, this, &Tarvel::loopHandler);
+    if (auto* pause = require("btnPause")) pause->on(rt::events::TOUCH_TAP, this, &Tarvel::stopAllHandler);
 }
 
 bool Tarvel::bookNavigationOn() const {
@@ -63,7 +63,7 @@ bool Tarvel::bookNavigationOn() const {
 
 void Tarvel::setBookNavigation(bool on) {
     for (const char* name : kNavigationButtons)
-        if (auto* button = getChildByName(name)) button->setAlpha(on ? 1 : 0);
+        if (auto* button = require(name)) button->setAlpha(on ? 1 : 0);
 }
 
 void Tarvel::backHandler() {
@@ -71,7 +71,7 @@ void Tarvel::backHandler() {
     rt::Clip* con = pageContainer();
     int page = con ? con->currentFrame() : 1;
     if (page == 2) {
-        if (auto* dialog = getChildByName("mcSelectionForChildren")) dialog->setVisible(true);
+        if (auto* dialog = require("mcSelectionForChildren")) dialog->setVisible(true);
         con->gotoAndStop(1);
         setBookNavigation(true);
     } else if (page > 2) {
@@ -102,26 +102,26 @@ void Tarvel::manageNP() {
     rt::Clip* con = pageContainer();
     if (!con) return;
     int page = con->currentFrame();
-    auto* prev = getChildByName("btnPrev");
-    auto* next = getChildByName("btnNext");
+    auto* prev = require("btnPrev");
+    auto* next = require("btnNext");
     if (prev) prev->setVisible(page != 1);
     if (next) next->setVisible(page == 1 || page != con->totalFrames());
-    if (auto* txt = child<rt::TextField>("txtPage")) txt->setText(getPageNumber(page));
+    if (auto* txt = requireAs<rt::TextField>("txtPage")) txt->setText(getPageNumber(page));
     if (auto* list = con->find("mcBookMe.mcWinBookList")) list->setVisible(false);
 }
 
 void Tarvel::openPagePopup() {
     if (!bookNavigationOn()) return;
-    auto* dialog = child<rt::Container>("mcPageDialog");
+    auto* dialog = requireAs<rt::Container>("mcPageDialog");
     if (!dialog) return;
     dialog->setVisible(!dialog->visible());
     // Shown, it takes the keyboard at once: a number can be typed without a tap on the field.
     if (dialog->visible() && stage())
-        if (auto* field = dialog->child<rt::TextField>("txtPage")) stage()->setFocus(field);
+        if (auto* field = dialog->requireAs<rt::TextField>("txtPage")) stage()->setFocus(field);
 }
 
 void Tarvel::loopHandler() {
-    if (auto* loop = child<rt::Clip>("mcLoop")) loop->play();
+    if (auto* loop = requireAs<rt::Clip>("mcLoop")) loop->play();
 }
 
 void Tarvel::stopAllHandler() { stopAllSound(); }

@@ -102,6 +102,7 @@ void Tarvel::frame1() {
     // The timeline plays on to the title screen.
 }
 
+// Optional: only the book screen holds the page container.
 rt::Clip* Tarvel::pageContainer() const { return child<rt::Clip>("mcCon"); }
 
 void Tarvel::stopAllSound() {

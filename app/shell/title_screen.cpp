@@ -13,11 +13,11 @@ void Tarvel::titleScreenFrame() {
 }
 
 void Tarvel::delayCall0() {
-    if (auto* play = getChildByName("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &Tarvel::playHandler);
+    if (auto* play = require("btnPlay")) play->on(rt::events::TOUCH_TAP, this, &Tarvel::playHandler);
     for (const char* name : {"btnEnglish", "btnHindi", "btnUrdu"})
-        if (auto* button = find(std::string("mcLang.") + name))
+        if (auto* button = require(std::string("mcLang.") + name))
             button->on(rt::events::TOUCH_TAP, this, &Tarvel::changeLanguageHandler);
-    sendToLanguage(getChildByName("mcTitle"));
+    sendToLanguage(require("mcTitle"));
 }
 
 void Tarvel::playHandler() { gotoAndStop("main"); }
@@ -29,7 +29,7 @@ void Tarvel::changeLanguageHandler(rt::Event& e) {
     else if (button == "btnUrdu") lang = "ur";
     else return;
     local_store::write(local_store::open(), local_store::KEY_LANG, lang);
-    sendToLanguage(getChildByName("mcTitle"));
+    sendToLanguage(require("mcTitle"));
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ CreditsScreen::CreditsScreen(const rt::SymbolInit& init) : rt::Clip(init) {
     addFrameScript(1, &CreditsScreen::frame1);
     // The close targets.
     for (const char* name : {"pic1", "pic2", "mcHead", "mcBg"})
-        if (auto* target = getChildByName(name)) target->on(rt::events::CLICK, this, &CreditsScreen::closeHandler);
+        if (auto* target = require(name)) target->on(rt::events::CLICK, this, &CreditsScreen::closeHandler);
 }
 
 void CreditsScreen::frame1() {
@@ -33,13 +33,13 @@ void CreditsScreen::frame1() {
 }
 
 void CreditsScreen::addListeners() {
-    sendToLanguage(getChildByName("mcHead"));
+    sendToLanguage(require("mcHead"));
     wireOutreachButtons();
 }
 
 void CreditsScreen::wireOutreachButtons() {
     for (const char* name : {"btnIslamicApps", "mcYouTube"}) {
-        if (auto* link = getChildByName(name)) {
+        if (auto* link = require(name)) {
             link->on(rt::events::TOUCH_BEGIN, this, &CreditsScreen::beginHandler);
             link->on(rt::events::TOUCH_END, this, &CreditsScreen::endHandler);
         }
@@ -47,17 +47,17 @@ void CreditsScreen::wireOutreachButtons() {
     // A touch that begins on a link and ends off it brings the link back too: the stage
     // receives every release.
     if (auto* stage = this->stage()) stage->on(rt::events::TOUCH_END, this, &CreditsScreen::endHandler);
-    if (auto* link = getChildByName("btnIslamicApps")) link->on(rt::events::CLICK, this, &CreditsScreen::islamicHandler);
-    if (auto* link = getChildByName("mcYouTube")) link->on(rt::events::CLICK, this, &CreditsScreen::youtubeHandler);
-    if (auto* button = getChildByName("btnShareToFriends"))
+    if (auto* link = require("btnIslamicApps")) link->on(rt::events::CLICK, this, &CreditsScreen::islamicHandler);
+    if (auto* link = require("mcYouTube")) link->on(rt::events::CLICK, this, &CreditsScreen::youtubeHandler);
+    if (auto* button = require("btnShareToFriends"))
         button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::shareGenericMessageWithImage);
-    if (auto* button = getChildByName("btnRateUs")) button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::rateUsHandler);
-    if (auto* button = getChildByName("btnSendFeedback"))
+    if (auto* button = require("btnRateUs")) button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::rateUsHandler);
+    if (auto* button = require("btnSendFeedback"))
         button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::sendFeedbackHandler);
-    if (auto* button = getChildByName("btnOurWork")) button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::ourWorkHandler);
+    if (auto* button = require("btnOurWork")) button->on(rt::events::TOUCH_TAP, this, &CreditsScreen::ourWorkHandler);
 }
 
-ParentalGate* CreditsScreen::gate() const { return child<ParentalGate>("mcParenalControl"); }
+ParentalGate* CreditsScreen::gate() const { return requireAs<ParentalGate>("mcParenalControl"); }
 
 void CreditsScreen::beginHandler(rt::Event& e) {
     if (auto* link = e.currentTarget()) link->setScale(1.1);

@@ -11,7 +11,7 @@ HelpButton::HelpButton(const rt::SymbolInit& init) : rt::Clip(init) {
 
 void HelpButton::frame1() {
     rt::current().setInputMode(rt::InputMode::TouchPoint);
-    if (auto* button = getChildByName("btnHelp")) button->on(rt::events::TOUCH_TAP, this, &HelpButton::helpHandler);
+    if (auto* button = require("btnHelp")) button->on(rt::events::TOUCH_TAP, this, &HelpButton::helpHandler);
 }
 
 void HelpButton::helpHandler() {

@@ -13,7 +13,7 @@ MoreAppsButton::MoreAppsButton(const rt::SymbolInit& init) : rt::Clip(init) {
 
 void MoreAppsButton::frame1() { on(rt::events::CLICK, this, &MoreAppsButton::clickHandler); }
 
-ParentalGate* MoreAppsButton::gate() const { return child<ParentalGate>("mcParenalControl"); }
+ParentalGate* MoreAppsButton::gate() const { return requireAs<ParentalGate>("mcParenalControl"); }
 
 void MoreAppsButton::clickHandler(rt::Event& e) {
     ParentalGate* own = gate();

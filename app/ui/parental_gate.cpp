@@ -33,12 +33,12 @@ ParentalGate::ParentalGate(const rt::SymbolInit& init) : rt::Clip(init) {
 void ParentalGate::frame1() {
     setVisible(false);
     noHandler();
-    if (auto* answer = child<rt::TextField>("txt3")) {
+    if (auto* answer = requireAs<rt::TextField>("txt3")) {
         answer->setRestrict("0-9");
         answer->on(rt::events::KEY_DOWN, this, &ParentalGate::keyHandler);
     }
-    if (auto* submit = getChildByName("mcSubmit")) submit->on(rt::events::CLICK, this, &ParentalGate::clickHandler);
-    if (auto* close = getChildByName("btnClose")) close->on(rt::events::CLICK, this, &ParentalGate::closeHandler);
+    if (auto* submit = require("mcSubmit")) submit->on(rt::events::CLICK, this, &ParentalGate::clickHandler);
+    if (auto* close = require("btnClose")) close->on(rt::events::CLICK, this, &ParentalGate::closeHandler);
 }
 
 void ParentalGate::setRandomSource(RandomSource source) { randomSource() = std::move(source); }
@@ -57,14 +57,14 @@ int32_t ParentalGate::draw() {
 void ParentalGate::noHandler() {
     randomRounded1 = draw();
     randomRounded2 = draw();
-    if (auto* first = child<rt::TextField>("txt1")) first->setText(std::to_string(randomRounded1));
-    if (auto* second = child<rt::TextField>("txt2")) second->setText(std::to_string(randomRounded2));
+    if (auto* first = requireAs<rt::TextField>("txt1")) first->setText(std::to_string(randomRounded1));
+    if (auto* second = requireAs<rt::TextField>("txt2")) second->setText(std::to_string(randomRounded2));
 }
 
 void ParentalGate::show() {
     address_ = Tarvel::USER_URL;
     noHandler();
-    auto* answer = child<rt::TextField>("txt3");
+    auto* answer = requireAs<rt::TextField>("txt3");
     if (answer) answer->setText("");
     setVisible(true);
     // The answer can be typed at once, without a tap on its field first.
@@ -88,7 +88,7 @@ int ParentalGate::readAnswer(const std::string& text) {
 }
 
 void ParentalGate::clickHandler() {
-    auto* answer = child<rt::TextField>("txt3");
+    auto* answer = requireAs<rt::TextField>("txt3");
     if (!answer) return;
     const int typed = readAnswer(answer->text());
     if (typed < 0 || typed != randomRounded1 * randomRounded2) return;  // silent: all stays

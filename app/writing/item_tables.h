@@ -1,20 +1,12 @@
 #pragma once
-// Item tables of the writing pages: the page each stands on and the sound of each item.
-#include <string_view>
-#include <vector>
+// The writing pages' item tables (see tables/writing_pages.h), under the writing pages' names.
+#include "tables/writing_pages.h"
 
 namespace app::writing {
 
-struct WritingPageTable {
-    std::string_view className;           // e.g. "ch1_write_474"
-    int page;                             // frame of the page container
-    std::vector<std::string_view> itemSounds;  // sound asset of item k at index k-1
-    bool scrollingStrip;                  // the strip scrolls (Previous/Next over it)
-    std::string_view stripClass;          // the strip's class where the table names one, or ""
-};
-
-const std::vector<WritingPageTable>& writingPageTables();
-const WritingPageTable* findWritingPage(std::string_view className);
-const WritingPageTable* writingPageOn(int page);
+using tables::findWritingPage;
+using tables::WritingPageTable;
+using tables::writingPageOn;
+using tables::writingPageTables;
 
 }  // namespace app::writing

@@ -14,16 +14,16 @@ constexpr const char* SURFACE_NAME = "surface";
 
 WritingCanvasPage::WritingCanvasPage(const rt::SymbolInit& init) : rt::Clip(init) {}
 
-rt::Container* WritingCanvasPage::drawingContainer() const { return child<rt::Container>("mcContainer"); }
+rt::Container* WritingCanvasPage::drawingContainer() const { return requireAs<rt::Container>("mcContainer"); }
 
 rt::Container* WritingCanvasPage::hitArea() const {
     auto* box = drawingContainer();
-    return box ? box->child<rt::Container>("mcClick") : nullptr;
+    return box ? box->requireAs<rt::Container>("mcClick") : nullptr;
 }
 
 rt::Graphics* WritingCanvasPage::canvas() {
     auto* box = drawingContainer();
-    auto* blank = box ? box->child<rt::Container>("mcBlankCon") : nullptr;
+    auto* blank = box ? box->requireAs<rt::Container>("mcBlankCon") : nullptr;
     if (!blank) return nullptr;
     auto* surface = blank->child<rt::Shape>(SURFACE_NAME);
     if (!surface) {
@@ -46,8 +46,8 @@ rt::Point WritingCanvasPage::pointerIn(const rt::PointerEvent& e) const {
 void WritingCanvasPage::wireTools() {
     rt::Runtime& runtime = rt::current();
     runtime.audio().play(PRACTICE_PROMPT);
-    if (auto* clear = getChildByName("btnClear")) clear->on(rt::events::CLICK, this, &WritingCanvasPage::clearHandler);
-    if (auto* hide = getChildByName("btnHide")) hide->on(rt::events::CLICK, this, &WritingCanvasPage::hideHandler);
+    if (auto* clear = require("btnClear")) clear->on(rt::events::CLICK, this, &WritingCanvasPage::clearHandler);
+    if (auto* hide = require("btnHide")) hide->on(rt::events::CLICK, this, &WritingCanvasPage::hideHandler);
     if (auto* click = hitArea()) {
         click->on(rt::events::MOUSE_DOWN, this, &WritingCanvasPage::startPencilTool);
         click->on(rt::events::MOUSE_UP, this, &WritingCanvasPage::stopPencilTool);
@@ -62,7 +62,7 @@ void WritingCanvasPage::clearHandler() {
 }
 
 void WritingCanvasPage::hideHandler() {
-    if (auto* overlay = getChildByName("mcHide")) overlay->setVisible(!overlay->visible());
+    if (auto* overlay = require("mcHide")) overlay->setVisible(!overlay->visible());
 }
 
 void WritingCanvasPage::startPencilTool(rt::PointerEvent& e) {

@@ -32,16 +32,16 @@ void WritingPage::frame1() {
     rt::current().delay(TOOLS_DELAY_MS, this, &WritingPage::delayCall1);
     if (!scrollingStrip()) return;
     // The strip's Previous and Next work from entry, before the tools.
-    if (auto* prev = getChildByName("btnPrev")) prev->on(rt::events::CLICK, this, &WritingPage::prevHandler);
-    if (auto* next = getChildByName("btnNext")) next->on(rt::events::CLICK, this, &WritingPage::nextHandler);
-    auto* strip = getChildByName("topScroller");
-    auto* window = getChildByName("mcMaskTop");
+    if (auto* prev = require("btnPrev")) prev->on(rt::events::CLICK, this, &WritingPage::prevHandler);
+    if (auto* next = require("btnNext")) next->on(rt::events::CLICK, this, &WritingPage::nextHandler);
+    auto* strip = require("topScroller");
+    auto* window = require("mcMaskTop");
     if (strip && window) strip->setMask(window->self());
 }
 
 void WritingPage::delayCall1() {
     wireTools();
-    auto* strip = child<WritingStrip>("topScroller");
+    auto* strip = requireAs<WritingStrip>("topScroller");
     if (!strip) return;
     for (auto& weak : strip->arrBtn) {
         auto button = weak.lock();
@@ -69,16 +69,16 @@ void WritingPage::playSound(int item) {
 
 // Moves the strip one window left while it still reaches beyond the window's right edge.
 void WritingPage::prevHandler() {
-    auto* strip = getChildByName("topScroller");
-    auto* window = getChildByName("mcMaskTop");
+    auto* strip = require("topScroller");
+    auto* window = require("mcMaskTop");
     if (!strip || !window) return;
     if (strip->x() > window->x() - strip->width() + window->width()) strip->setX(strip->x() - window->width());
 }
 
 // Moves the strip one window right, never leaving its left edge right of the window's.
 void WritingPage::nextHandler() {
-    auto* strip = getChildByName("topScroller");
-    auto* window = getChildByName("mcMaskTop");
+    auto* strip = require("topScroller");
+    auto* window = require("mcMaskTop");
     if (!strip || !window) return;
     if (strip->x() + strip->width() > window->x()) {
         strip->setX(strip->x() + window->width());

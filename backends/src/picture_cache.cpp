@@ -11,14 +11,16 @@
 namespace backends {
 
 namespace {
-constexpr size_t kMaxEntries = 256;
+size_t bytesOf(cairo_surface_t* s) {
+    return s ? static_cast<size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s) : 0;
 }
+}  // namespace
 
 PictureCache::PictureCache() : ctx_(Fonts::shared().newContext()) {}
 
 PictureCache::~PictureCache() {
-    for (auto& [k, s] : map_)
-        if (s) cairo_surface_destroy(s);
+    for (auto& [k, e] : map_)
+        if (e.surface) cairo_surface_destroy(e.surface);
     g_object_unref(ctx_);
 }
 
@@ -27,15 +29,23 @@ cairo_surface_t* PictureCache::get(const rt::Picture& picture, int pw, int ph, u
     std::string content = !d.svg.empty() ? "svg:" + picture.svgPath() : "emoji:" + d.emoji;
     Key key{content, pw, ph};
     auto it = map_.find(key);
-    if (it != map_.end()) return it->second;
-    if (map_.size() >= kMaxEntries) {  // a crude bound: start over rather than grow forever
-        for (auto& [k, s] : map_)
-            if (s) cairo_surface_destroy(s);
-        map_.clear();
+    if (it != map_.end()) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        return it->second.surface;
     }
     cairo_surface_t* s = rasterise(picture, pw, ph);
     ++rasterised;
-    map_[key] = s;
+    uses_.push_front(key);
+    map_[key] = Entry{s, uses_.begin()};
+    bytes_ += bytesOf(s);
+    // The picture just made always stays, so the caller's surface is alive.
+    while (bytes_ > kKeptBytes && uses_.size() > 1) {
+        auto old = map_.find(uses_.back());
+        bytes_ -= bytesOf(old->second.surface);
+        if (old->second.surface) cairo_surface_destroy(old->second.surface);
+        map_.erase(old);
+        uses_.pop_back();
+    }
     return s;
 }
 

@@ -49,14 +49,15 @@ double deviceScale(cairo_t* cr) {
 // surface made for the device scale is painted), puts the origin on a whole pixel and the scale at
 // one, so the surface is copied pixel for pixel rather than resampled: faster, and the same
 // wherever the drawing's group surface begins. `slack` is how far from one the scale may be.
-void snapToPixels(cairo_t* cr, double slack) {
+bool snapToPixels(cairo_t* cr, double slack) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0 || std::abs(m.xx - 1) > slack || std::abs(m.yy - 1) > slack) return;
+    if (m.xy != 0 || m.yx != 0 || std::abs(m.xx - 1) > slack || std::abs(m.yy - 1) > slack) return false;
     m.xx = m.yy = 1;
     m.x0 = std::round(m.x0);
     m.y0 = std::round(m.y0);
     cairo_set_matrix(cr, &m);
+    return true;
 }
 
 template <class Entry>
@@ -503,8 +504,8 @@ void Renderer::Impl::drawShadow(cairo_t* cr, rt::DisplayObject& o, const rt::Dro
         settings = (settings ^ bits) * 1099511628211ull;
     }
     const ShadowStore::Key key{lookOf(o), pw, ph, settings};
-    cairo_surface_t* mask = shadowMasks.find(key);
-    if (!mask) {
+    ShadowStore::Found found = shadowMasks.find(key);
+    if (!found.mask) {
         cairo_surface_t* content = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
         cairo_t* c2 = cairo_create(content);
         setupContext(c2);
@@ -514,18 +515,49 @@ void Renderer::Impl::drawShadow(cairo_t* cr, rt::DisplayObject& o, const rt::Dro
         drawContent(c2, o);
         cull = saved;
         cairo_destroy(c2);
-        mask = makeShadowMask(content, f, f.blurX * scale, f.blurY * scale);
+        cairo_surface_flush(content);
+        found.covered = opaqueMiddle(cairo_image_surface_get_data(content), pw, ph, cairo_image_surface_get_stride(content));
+        found.mask = makeShadowMask(content, f, f.blurX * scale, f.blurY * scale);
         cairo_surface_destroy(content);
-        shadowMasks.put(key, mask);
+        shadowMasks.put(key, found.mask, found.covered);
         ++stats.shadowsRendered;
     }
+    // Where the content itself lands on the device: its opaque middle hides the shadow there.
+    double cx = r.x, cy = r.y;
+    cairo_user_to_device(cr, &cx, &cy);
     double rad = f.angleDeg * M_PI / 180;
     cairo_save(cr);
     cairo_translate(cr, r.x + f.distance * std::cos(rad), r.y + f.distance * std::sin(rad));
     cairo_scale(cr, 1 / scale, 1 / scale);
-    snapToPixels(cr, 1e-9);
+    const bool onPixels = snapToPixels(cr, 1e-9);
     setSourceColor(cr, f.color, std::min(1.0, f.alpha));
-    cairo_mask_surface(cr, mask, 0, 0);
+    const cairo_rectangle_int_t& c = found.covered;
+    if (!onPixels || c.width <= 2 || c.height <= 2) {
+        cairo_mask_surface(cr, found.mask, 0, 0);
+        cairo_restore(cr);
+        return;
+    }
+    // The shadow is painted only around the covered middle, a band at a time (one clip box
+    // each, so every band is copied exactly).
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const int mx0 = static_cast<int>(m.x0), my0 = static_cast<int>(m.y0), mx1 = mx0 + pw, my1 = my0 + ph;
+    const int ix0 = std::clamp(static_cast<int>(std::ceil(cx + c.x)) + 1, mx0, mx1);
+    const int iy0 = std::clamp(static_cast<int>(std::ceil(cy + c.y)) + 1, my0, my1);
+    const int ix1 = std::clamp(static_cast<int>(std::floor(cx + c.x + c.width)) - 1, ix0, mx1);
+    const int iy1 = std::clamp(static_cast<int>(std::floor(cy + c.y + c.height)) - 1, iy0, my1);
+    const cairo_rectangle_int_t bands[] = {
+        {mx0, my0, pw, iy0 - my0}, {mx0, iy1, pw, my1 - iy1}, {mx0, iy0, ix0 - mx0, iy1 - iy0}, {ix1, iy0, mx1 - ix1, iy1 - iy0}};
+    for (const auto& b : bands) {
+        if (b.width <= 0 || b.height <= 0) continue;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, b.x, b.y, b.width, b.height);
+        cairo_set_matrix(cr, &m);
+        cairo_clip(cr);
+        cairo_mask_surface(cr, found.mask, 0, 0);
+        cairo_restore(cr);
+    }
     cairo_restore(cr);
 }
 
@@ -573,8 +605,12 @@ double area(const cairo_rectangle_int_t& r) { return static_cast<double>(r.width
 // The damaged region as a few boxes: neighbours are merged while that adds little area, since
 // each box costs a pass over the tree.
 std::vector<cairo_rectangle_int_t> passesFor(const cairo_region_t* region) {
-    constexpr int kMaxPasses = 4;
+    constexpr int kMaxPasses = 4, kMaxMerged = 48;
     constexpr double kSpareArea = 64 * 64;
+    cairo_rectangle_int_t ext;
+    cairo_region_get_extents(region, &ext);
+    // Changes scattered all over (many objects moving at once) are one pass over their extent.
+    if (cairo_region_num_rectangles(region) > kMaxMerged) return {ext};
     std::vector<cairo_rectangle_int_t> boxes(cairo_region_num_rectangles(region));
     for (size_t i = 0; i < boxes.size(); ++i) cairo_region_get_rectangle(region, static_cast<int>(i), &boxes[i]);
     for (bool merged = true; merged && boxes.size() > 1;) {
@@ -589,11 +625,7 @@ std::vector<cairo_rectangle_int_t> passesFor(const cairo_region_t* region) {
                 }
             }
     }
-    if (boxes.size() > kMaxPasses) {
-        cairo_rectangle_int_t ext;
-        cairo_region_get_extents(region, &ext);
-        boxes = {ext};
-    }
+    if (boxes.size() > kMaxPasses) boxes = {ext};
     return boxes;
 }
 
@@ -628,12 +660,22 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
     if (cairo_region_is_empty(region)) return {};
     cairo_rectangle_int_t ext;
     cairo_region_get_extents(region, &ext);
+    // Most of the picture changed (a new page): drawing it all costs less than clipping to it.
+    if (area(ext) > 0.5 * area(all)) {
+        full = true;
+        ext = all;
+    }
     if (full) {
         cairo_save(cr);
         m.drawGround(cr, all, device, stage, surround);
+        // What lies off the surface (the rest of a long scrolling page) is skipped.
+        cairo_region_t* onSurface = cairo_region_create_rectangle(&all);
+        m.cull = onSurface;
         m.tracked = true;
         draw(cr, stage);
         m.tracked = false;
+        m.cull = nullptr;
+        cairo_region_destroy(onSurface);
         cairo_restore(cr);
         return {ext.x, ext.y, ext.width, ext.height};
     }

@@ -279,6 +279,9 @@ struct SdlAudio::State {
         Speech16 speech = disk.read(voice, a.script);
         if (speech.samples.empty()) {
             speech = Speech::shared().synthesise(voice, a.script);
+            // The voice opens with up to 50 ms of digital silence: cut, so a tap is heard at once.
+            auto sound = std::find_if(speech.samples.begin(), speech.samples.end(), [](int16_t v) { return v != 0; });
+            speech.samples.erase(speech.samples.begin(), sound);
             if (speech.samples.empty()) return nullptr;
             disk.write(voice, a.script, speech);
         }

@@ -66,6 +66,37 @@ void blurAlpha(unsigned char* data, int w, int h, int stride, int rx, int ry) {
         for (int p = 0; p < 2; ++p) columnPass(data, w, h, stride, ry);
 }
 
+cairo_rectangle_int_t opaqueMiddle(const unsigned char* data, int w, int h, int stride) {
+    const int cx = w / 2, cy = h / 2;
+    auto at = [&](int x, int y) { return data[static_cast<size_t>(y) * stride + x]; };
+    if (w <= 0 || h <= 0 || at(cx, cy) != 255) return {0, 0, 0, 0};
+    int y0 = cy, y1 = cy;
+    while (y0 > 0 && at(cx, y0 - 1) == 255) --y0;
+    while (y1 < h - 1 && at(cx, y1 + 1) == 255) ++y1;
+    // Each row's opaque run through the middle column.
+    std::vector<int> left(y1 - y0 + 1), right(y1 - y0 + 1);
+    for (int y = y0; y <= y1; ++y) {
+        int l = cx, r = cx;
+        while (l > 0 && at(l - 1, y) == 255) --l;
+        while (r < w - 1 && at(r + 1, y) == 255) ++r;
+        left[y - y0] = l;
+        right[y - y0] = r;
+    }
+    // Rows cut off equally at top and bottom (rounded corners narrow the runs there).
+    cairo_rectangle_int_t best{0, 0, 0, 0};
+    const int rows = y1 - y0 + 1, step = std::max(1, rows / 64);
+    for (int k = 0; 2 * k < rows; k += step) {
+        int l = 0, r = w - 1;
+        for (int i = k; i < rows - k; ++i) {
+            l = std::max(l, left[i]);
+            r = std::min(r, right[i]);
+        }
+        const int rw = r - l + 1, rh = rows - 2 * k;
+        if (rw > 0 && static_cast<long>(rw) * rh > static_cast<long>(best.width) * best.height) best = {l, y0 + k, rw, rh};
+    }
+    return best;
+}
+
 cairo_surface_t* makeShadowMask(cairo_surface_t* content, const rt::DropShadow& f, double blurX, double blurY) {
     cairo_surface_flush(content);
     const int w = cairo_image_surface_get_width(content), h = cairo_image_surface_get_height(content);
@@ -93,14 +124,14 @@ ShadowStore::~ShadowStore() {
     for (auto& e : lru_) cairo_surface_destroy(e.mask);
 }
 
-cairo_surface_t* ShadowStore::find(const Key& k) {
+ShadowStore::Found ShadowStore::find(const Key& k) {
     auto it = map_.find(k);
-    if (it == map_.end()) return nullptr;
+    if (it == map_.end()) return {};
     lru_.splice(lru_.begin(), lru_, it->second);
-    return it->second->mask;
+    return {it->second->mask, it->second->covered};
 }
 
-void ShadowStore::put(const Key& k, cairo_surface_t* mask) {
+void ShadowStore::put(const Key& k, cairo_surface_t* mask, cairo_rectangle_int_t covered) {
     if (auto it = map_.find(k); it != map_.end()) {
         bytes_ -= it->second->bytes;
         cairo_surface_destroy(it->second->mask);
@@ -108,7 +139,7 @@ void ShadowStore::put(const Key& k, cairo_surface_t* mask) {
         map_.erase(it);
     }
     const size_t b = static_cast<size_t>(cairo_image_surface_get_stride(mask)) * cairo_image_surface_get_height(mask);
-    lru_.push_front({k, mask, b});
+    lru_.push_front({k, mask, covered, b});
     map_[k] = lru_.begin();
     bytes_ += b;
     // The newest always stays, even when it alone is over the bound.

@@ -16,6 +16,10 @@ namespace backends {
 // radius ry along columns (close to a Gaussian), in integers. Outside the image counts as clear.
 void blurAlpha(unsigned char* data, int w, int h, int stride, int rx, int ry);
 
+// The largest rectangle found about the middle of an 8-bit alpha image where it is fully opaque
+// (empty when the middle is not): where content covers its own shadow.
+cairo_rectangle_int_t opaqueMiddle(const unsigned char* data, int w, int h, int stride);
+
 // A new A8 surface of the size of `content` (A8): its alpha blurred by (blurX, blurY) device
 // pixels and scaled by the filter's strength.
 cairo_surface_t* makeShadowMask(cairo_surface_t* content, const rt::DropShadow& f, double blurX, double blurY);
@@ -37,9 +41,13 @@ public:
     ShadowStore(const ShadowStore&) = delete;
     ShadowStore& operator=(const ShadowStore&) = delete;
 
-    cairo_surface_t* find(const Key& k);
+    struct Found {
+        cairo_surface_t* mask = nullptr;
+        cairo_rectangle_int_t covered{};  // mask pixels that the opaque content covers
+    };
+    Found find(const Key& k);
     // Takes ownership of `mask`.
-    void put(const Key& k, cairo_surface_t* mask);
+    void put(const Key& k, cairo_surface_t* mask, cairo_rectangle_int_t covered);
     size_t bytes() const { return bytes_; }
     size_t size() const { return map_.size(); }
 
@@ -52,6 +60,7 @@ private:
     struct Entry {
         Key key;
         cairo_surface_t* mask;
+        cairo_rectangle_int_t covered;
         size_t bytes;
     };
     size_t maxBytes_;

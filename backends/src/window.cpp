@@ -10,11 +10,11 @@
 #include "backends/renderer.h"
 #include "backends/snapshot.h"
 #include "backends/spawn.h"
+#include "event_wait.h"
 
 namespace backends {
 
 namespace {
-constexpr double kMaxWaitMs = 250;  // wake now and then even when nothing is due
 }  // namespace
 
 struct DesktopWindow::Impl {
@@ -179,6 +179,7 @@ int DesktopWindow::run(const LoopOptions& o) {
     Impl& w = *impl_;
     const uint64_t start = SDL_GetTicks64();
     auto now = [&] { return static_cast<double>(SDL_GetTicks64() - start); };
+    EventWait waiter(shown());
     SDL_Event e;
     while (!w.quit && !w.rt.quitRequested()) {
         while (SDL_PollEvent(&e)) w.handle(e);
@@ -196,12 +197,13 @@ int DesktopWindow::run(const LoopOptions& o) {
         }
         if (o.quitAfterMs >= 0 && t >= o.quitAfterMs) break;
         if (o.quitAfterDraws >= 0 && w.draws >= o.quitAfterDraws) break;
-        // Sleep until the next delay or tick, an option's deadline, or the next event.
-        double due = w.rt.nextDue();
+        // Sleep until the next delay, the next tick while something moves, an option's
+        // deadline, or the next event.
+        double due = w.rt.nextWake();
         if (o.screenshotAfterMs >= 0) due = std::min(due, o.screenshotAfterMs);
         if (o.quitAfterMs >= 0) due = std::min(due, o.quitAfterMs);
-        double wait = std::clamp(due - now(), 0.0, kMaxWaitMs);
-        if (wait >= 1 && SDL_WaitEventTimeout(&e, static_cast<int>(wait))) w.handle(e);
+        double wait = std::clamp(due - now(), 0.0, o.longestSleepMs);
+        if (wait >= 1 && waiter.wait(e, static_cast<int>(wait))) w.handle(e);
     }
     return 0;
 }

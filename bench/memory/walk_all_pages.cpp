@@ -1,14 +1,19 @@
 // A fresh process that walks the whole book the way a child does and prints what it holds.
 // It launches the app headless on the real library (recording audio: no sound is made or
-// kept, so sound memory is not part of these figures), taps Play, opens the book on its first page (the chapter list), then taps
-// Next at the centre of what it shows until the last page, letting each page settle and
-// drawing it with the real renderer into a 750 x 1334 image surface.
+// kept, so sound memory is not part of these figures), taps Play, opens the book on its first
+// page (the chapter list), then taps Next at the centre of what it shows until the last page,
+// letting each page settle (100 ms) and drawing it with the real renderer into a 750 x 1334
+// image surface.
 // Prints one line of `key=value` pairs:
 //   rss_loaded_kb   resident memory once the library is loaded, before the app starts
 //   rss_walked_kb   resident memory after the walk, with the last page on stage
 //   hwm_kb          the process's peak resident memory
+//   rss_without_renderer_kb  resident memory once the renderer (with its caches) is gone and
+//                   the allocator has returned its free memory: the library, the app's tree
+//                   and the fonts
 //   pages           the page the walk ended on
 #include <cairo.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -52,7 +57,8 @@ int main(int argc, char** argv) {
     options.library = library;
     options.registerClasses = &app::registerClasses;
     rt::testing::Harness h(options);
-    backends::Renderer renderer;
+    auto rendererOwner = std::make_unique<backends::Renderer>();
+    backends::Renderer& renderer = *rendererOwner;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
     cairo_t* cr = cairo_create(surface);
     auto draw = [&] {
@@ -87,8 +93,12 @@ int main(int argc, char** argv) {
         draw();
     }
     const int page = con->currentFrame();
-    std::printf("rss_loaded_kb=%ld rss_walked_kb=%ld hwm_kb=%ld pages=%d\n", loaded, statusKb("VmRSS"),
-                statusKb("VmHWM"), page);
+    const long walked = statusKb("VmRSS"), peak = statusKb("VmHWM");
+    // What the renderer's caches held: the memory left once they and the free heap are returned.
+    rendererOwner.reset();
+    malloc_trim(0);
+    std::printf("rss_loaded_kb=%ld rss_walked_kb=%ld hwm_kb=%ld rss_without_renderer_kb=%ld pages=%d\n", loaded, walked,
+                peak, statusKb("VmRSS"), page);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return 0;

@@ -80,6 +80,20 @@ int depthOf(const DisplayObject& o) {
 }
 }  // namespace
 
+namespace {
+bool moves(const DisplayObject& o) {
+    if (auto* clip = dynamic_cast<const Clip*>(&o))
+        if (clip->firstFramePending() || (clip->isPlaying() && clip->totalFrames() > 1)) return true;
+    if (o.hasEventListener(events::ENTER_FRAME)) return true;
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (auto& ch : c->children())
+            if (moves(*ch)) return true;
+    return false;
+}
+}  // namespace
+
+bool FrameTick::hasWork(const Stage& stage) const { return !atEnd_.empty() || moves(stage); }
+
 void FrameTick::run(Stage& stage) {
     advanceTimelines(stage);
     runFirstFrames(stage);

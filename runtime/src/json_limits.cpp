@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace rt::detail {
 
@@ -29,9 +30,19 @@ std::optional<JsonLimitFault> findJsonLimitFault(std::string_view text, int maxD
             ++line;
             lineStart = i + 1;
         } else if (c == '"') {
-            // A string ends at the next quote not escaped; it cannot hold a raw newline.
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
+            // A string ends at the next quote not escaped (after an even run of backslashes);
+            // it cannot hold a raw newline.
+            const size_t open = i;
+            for (size_t from = i + 1;;) {
+                const void* quote = std::memchr(text.data() + from, '"', text.size() - from);
+                if (!quote) return std::nullopt;  // unterminated: the parser reports it
+                const size_t at = static_cast<size_t>(static_cast<const char*>(quote) - text.data());
+                size_t slashes = 0;
+                while (at - slashes - 1 > open && text[at - slashes - 1] == '\\') ++slashes;
+                i = at;
+                if (slashes % 2 == 0) break;
+                from = at + 1;
+            }
         } else if (c == '[' || c == '{') {
             if (++depth > maxDepth)
                 return faultAt(i, "nested deeper than " + std::to_string(maxDepth) + " levels");
@@ -39,10 +50,14 @@ std::optional<JsonLimitFault> findJsonLimitFault(std::string_view text, int maxD
             if (depth > 0) --depth;
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             size_t end = i;
-            while (end < text.size() && numberChar(text[end])) ++end;
-            const std::string token(text.substr(i, end - i));
-            const double value = std::strtod(token.c_str(), nullptr);
-            if (std::isinf(value)) return faultAt(i, "the number " + token + " is beyond the range of a double");
+            bool exponent = false;
+            for (; end < text.size() && numberChar(text[end]); ++end) exponent = exponent || text[end] == 'e' || text[end] == 'E';
+            // Without an exponent only a number of over 300 digits can exceed a double.
+            if (exponent || end - i > 300) {
+                const std::string token(text.substr(i, end - i));
+                if (std::isinf(std::strtod(token.c_str(), nullptr)))
+                    return faultAt(i, "the number " + token + " is beyond the range of a double");
+            }
             i = end - 1;
         }
     }

@@ -2,7 +2,6 @@
 #include "rt/library.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "library_parse.h"
 #include "rt/button.h"
@@ -13,13 +12,21 @@
 namespace rt {
 
 std::shared_ptr<Library> Library::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // One buffer of the file's size, read once: no stream copies of a 5 MB text.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw LibraryError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::streamoff size = in.tellg();
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad() || size < 0) throw LibraryError(path + ": cannot be read");
     auto slash = path.find_last_of('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    return parse(text.str(), path, dir);
+    return parse(text, path, dir);
 }
 
 std::shared_ptr<Library> Library::parse(const std::string& jsonText, const std::string& origin,

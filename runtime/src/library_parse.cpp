@@ -1,70 +1,109 @@
 // The library file's reader. Every fault names its place, for example
 // `library.json: symbols[3] "Foo": children[2]: unknown symbol "Bar"`.
+// The file is streamed one symbol at a time (library_json.h); places are spelled out only
+// when a fault is reported.
 #include "library_parse.h"
-#include "json_limits.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <unordered_map>
-#include <nlohmann/json.hpp>
 
+#include <cstdio>
+
+#include "library_json.h"
 #include "rt/stage_size.h"
 
 namespace rt::detail {
 
 namespace {
 
-using json = nlohmann::json;
+using json = JsonValue;
 
-[[noreturn]] void fail(const std::string& place, const std::string& what) { throw LibraryError(place + ": " + what); }
+// Where a value sits in the file: a chain of steps from the file's name, kept on the reader's
+// stack and turned into text only for a message.
+class Place {
+public:
+    explicit Place(const std::string& origin) : text_(&origin) {}
+    // "<parent>: <key>"
+    Place(const Place& parent, const char* key) : parent_(&parent), key_(key) {}
+    // "<parent>: <key>[<index>]", optionally followed by ` "<name>"`
+    Place(const Place& parent, const char* key, size_t index, std::string_view name = {})
+        : parent_(&parent), key_(key), index_(index), name_(name), indexed_(true) {}
+    // "<parent>: "<label>""
+    static Place quoted(const Place& parent, std::string_view label) {
+        Place p(parent, nullptr);
+        p.name_ = label;
+        return p;
+    }
 
-std::string at(const std::string& place, const std::string& key) { return place + ": " + key; }
+    std::string str() const {
+        if (text_) return *text_;
+        std::string s = parent_->str() + ": ";
+        if (key_) s += key_;
+        if (indexed_) s += "[" + std::to_string(index_) + "]";
+        if (!name_.empty() || !key_) s += (key_ ? " \"" : "\"") + std::string(name_) + "\"";
+        return s;
+    }
 
-const char* typeName(const json& v) { return v.type_name(); }
+private:
+    const std::string* text_ = nullptr;
+    const Place* parent_ = nullptr;
+    const char* key_ = nullptr;
+    size_t index_ = 0;
+    std::string_view name_;
+    bool indexed_ = false;
+};
 
-double number(const json& o, const char* key, const std::string& place, double def) {
-    auto it = o.find(key);
-    if (it == o.end()) return def;
-    if (!it->is_number()) fail(at(place, key), std::string("expected a number, got ") + typeName(*it));
-    return it->get<double>();
+// Bounds far above what an authored library holds, so a hostile file cannot make the reader's
+// stacks grow without end: JSON nesting (the stream's stack, printing a value in a message),
+// and inline symbols (reading recurses once per level).
+constexpr size_t kMaxJsonDepth = 256;
+constexpr int kMaxSymbolDepth = 32;
+
+[[noreturn]] void fail(const Place& place, const std::string& what) { throw LibraryError(place.str() + ": " + what); }
+
+double number(const json& o, const char* key, const Place& place, double def) {
+    json v = o.find(key);
+    if (!v) return def;
+    if (!v.isNumber()) fail(Place(place, key), std::string("expected a number, got ") + v.typeName());
+    return v.number();
 }
 
-int integer(const json& v, const std::string& place) {
-    if (!v.is_number()) fail(place, std::string("expected an integer, got ") + typeName(v));
-    double d = v.get<double>();
+int integer(const json& v, const Place& place) {
+    if (!v.isNumber()) fail(place, std::string("expected an integer, got ") + v.typeName());
+    double d = v.number();
     // The range first: converting a number beyond it to an integer is undefined.
     if (!(d >= -1e9 && d <= 1e9) || d != std::trunc(d)) fail(place, "expected an integer, got " + v.dump());
     return static_cast<int>(d);
 }
 
-int integer(const json& o, const char* key, const std::string& place, int def) {
-    auto it = o.find(key);
-    return it == o.end() ? def : integer(*it, at(place, key));
+int integer(const json& o, const char* key, const Place& place, int def) {
+    json v = o.find(key);
+    return !v ? def : integer(v, Place(place, key));
 }
 
-bool boolean(const json& o, const char* key, const std::string& place, bool def) {
-    auto it = o.find(key);
-    if (it == o.end()) return def;
-    if (!it->is_boolean()) fail(at(place, key), std::string("expected true or false, got ") + typeName(*it));
-    return it->get<bool>();
+bool boolean(const json& o, const char* key, const Place& place, bool def) {
+    json v = o.find(key);
+    if (!v) return def;
+    if (!v.isBoolean()) fail(Place(place, key), std::string("expected true or false, got ") + v.typeName());
+    return v.boolean();
 }
 
-std::string string(const json& o, const char* key, const std::string& place, const std::string& def = "") {
-    auto it = o.find(key);
-    if (it == o.end()) return def;
-    if (!it->is_string()) fail(at(place, key), std::string("expected a string, got ") + typeName(*it));
-    return it->get<std::string>();
+std::string string(const json& o, const char* key, const Place& place, const std::string& def = "") {
+    json v = o.find(key);
+    if (!v) return def;
+    if (!v.isString()) fail(Place(place, key), std::string("expected a string, got ") + v.typeName());
+    return std::string(v.str());
 }
 
-uint32_t color(const json& v, const std::string& place) {
-    if (v.is_number_unsigned() || v.is_number_integer()) return static_cast<uint32_t>(v.get<long long>()) & 0xFFFFFF;
-    if (!v.is_string()) fail(place, std::string("expected a colour \"#RRGGBB\", got ") + typeName(v));
-    std::string s = v.get<std::string>();
+uint32_t color(const json& v, const Place& place) {
+    if (v.isInteger()) return static_cast<uint32_t>(v.integer()) & 0xFFFFFF;
+    if (!v.isString()) fail(place, std::string("expected a colour \"#RRGGBB\", got ") + v.typeName());
+    std::string_view s = v.str();
     if (s.size() != 7 || s[0] != '#' ||
         !std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-        fail(place, "expected a colour \"#RRGGBB\", got \"" + s + "\"");
-    return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+        fail(place, "expected a colour \"#RRGGBB\", got \"" + std::string(s) + "\"");
+    return static_cast<uint32_t>(std::stoul(std::string(s.substr(1)), nullptr, 16));
 }
 
 // 750, 1000.5: a number as a person writes it.
@@ -74,21 +113,21 @@ std::string shortNumber(double v) {
     return b;
 }
 
-const json& object(const json& v, const std::string& place) {
-    if (!v.is_object()) fail(place, std::string("expected an object, got ") + typeName(v));
+const json& object(const json& v, const Place& place) {
+    if (!v.isObject()) fail(place, std::string("expected an object, got ") + v.typeName());
     return v;
 }
 
-const json* array(const json& o, const char* key, const std::string& place) {
-    auto it = o.find(key);
-    if (it == o.end()) return nullptr;
-    if (!it->is_array()) fail(at(place, key), std::string("expected an array, got ") + typeName(*it));
-    return &*it;
+json array(const json& o, const char* key, const Place& place) {
+    json v = o.find(key);
+    if (!v) return {};
+    if (!v.isArray()) fail(Place(place, key), std::string("expected an array, got ") + v.typeName());
+    return v;
 }
 
 class Reader {
 public:
-    explicit Reader(std::string origin) : origin_(std::move(origin)) {}
+    explicit Reader(std::string origin) : origin_(std::move(origin)), root_(origin_) {}
 
     // Whatever goes wrong below, the caller gets a LibraryError naming the file.
     ParsedLibrary read(const std::string& text) {
@@ -97,98 +136,107 @@ public:
         } catch (const LibraryError&) {
             throw;
         } catch (const std::exception& e) {
-            fail(origin_, std::string("cannot be read: ") + e.what());
+            throw LibraryError(origin_ + ": cannot be read: " + e.what());
         }
     }
 
 private:
     ParsedLibrary readChecked(const std::string& text) {
-        if (auto fault = findJsonLimitFault(text, kMaxJsonDepth)) fail(origin_ + ": " + fault->where(), fault->what);
-        json root;
-        try {
-            root = json::parse(text);
-        } catch (const json::exception& e) {
-            fail(origin_, std::string("not valid JSON: ") + e.what());
+        streamLibrary(
+            text, origin_, kMaxJsonDepth, [&](std::string_view key, json v) { readTop(key, v); },
+            [&](std::string_view key, size_t i, json v) {
+                if (key == "symbols") readTopSymbol(i, v);
+                else readSound(i, v);
+            });
+        for (auto& r : refs_) {
+            auto to = out_.symbols.find(r.name);
+            if (to == out_.symbols.end()) throw LibraryError(r.place + ": unknown symbol \"" + r.name + "\"");
+            r.to = &to->second;
         }
-        object(root, origin_);
-        std::string format = string(root, "format", origin_, "tovrika-library");
-        if (format != "tovrika-library") fail(at(origin_, "format"), "expected \"tovrika-library\", got \"" + format + "\"");
-        if (root.contains("version") && integer(root, "version", origin_, 1) != 1)
-            fail(at(origin_, "version"), "unsupported version " + root["version"].dump());
-        readFacts(root);
-        if (const json* syms = array(root, "symbols", origin_)) {
-            for (size_t i = 0; i < syms->size(); ++i) {
-                const json& s = (*syms)[i];
-                std::string place = origin_ + ": symbols[" + std::to_string(i) + "]";
-                object(s, place);
-                auto name = s.find("name");
-                if (name == s.end()) fail(place, "missing name");
-                if (!name->is_string() || name->get<std::string>().empty())
-                    fail(at(place, "name"), "expected a non-empty string");
-                place += " \"" + name->get<std::string>() + "\"";
-                readSymbol(s, name->get<std::string>(), place);
-            }
-        }
-        if (const json* sounds = array(root, "sounds", origin_)) {
-            for (size_t i = 0; i < sounds->size(); ++i) {
-                std::string place = origin_ + ": sounds[" + std::to_string(i) + "]";
-                const json& s = object((*sounds)[i], place);
-                SoundAsset a;
-                if (!s.contains("name")) fail(place, "missing name");
-                a.name = string(s, "name", place);
-                if (a.name.empty()) fail(at(place, "name"), "expected a non-empty string");
-                place += " \"" + a.name + "\"";
-                a.script = string(s, "script", place);
-                a.lang = string(s, "lang", place, "ur");
-                a.file = string(s, "file", place);
-                if (out_.sounds.count(a.name)) fail(place, "duplicate sound name \"" + a.name + "\"");
-                out_.sounds[a.name] = std::move(a);
-            }
-        }
-        for (auto& r : refs_)
-            if (!out_.symbols.count(r.name)) fail(r.place, "unknown symbol \"" + r.name + "\"");
         refuseSymbolsContainingThemselves();
         return std::move(out_);
     }
 
-    // Reading recurses once per level of an inline symbol, and printing a value in a message
-    // once per level of JSON: both are bounded far above what an authored library holds.
-    static constexpr int kMaxJsonDepth = 256;
-    static constexpr int kMaxSymbolDepth = 32;
+    // A reference from one symbol (a placement or a button state) to another.
+    struct Ref {
+        std::string place;
+        const Symbol* from;  // the symbol's own slot in out_.symbols (map nodes stay put)
+        std::string name;
+        const Symbol* to = nullptr;  // found once every symbol is read
+    };
+
+    void readTop(std::string_view key, const json& v) {
+        if (key == "format") {
+            if (!v.isString()) fail(Place(root_, "format"), std::string("expected a string, got ") + v.typeName());
+            if (v.str() != "tovrika-library")
+                fail(Place(root_, "format"), "expected \"tovrika-library\", got \"" + std::string(v.str()) + "\"");
+        } else if (key == "version") {
+            if (integer(v, Place(root_, "version")) != 1) fail(Place(root_, "version"), "unsupported version " + v.dump());
+        } else if (key == "facts") {
+            readFacts(v);
+        } else if (key == "symbols" || key == "sounds") {
+            // Streamed arrays never come here; anything else under these keys is wrong.
+            fail(Place(root_, key == "symbols" ? "symbols" : "sounds"), std::string("expected an array, got ") + v.typeName());
+        }
+    }
 
     // The numbers the library states for the layers that read it to agree with. The runtime
     // holds the stage size; a library drawn for another stage is refused.
-    void readFacts(const json& root) {
-        auto it = root.find("facts");
-        if (it == root.end()) return;
-        const std::string place = at(origin_, "facts");
-        for (const auto& [name, v] : object(*it, place).items()) {
-            if (!v.is_number()) fail(at(place, name), std::string("expected a number, got ") + typeName(v));
-            out_.facts[name] = v.get<double>();
+    void readFacts(const json& facts) {
+        Place place(root_, "facts");
+        object(facts, place);
+        for (json v = facts.first(); v; v = v.next()) {
+            const std::string name(v.key());
+            if (!v.isNumber()) fail(Place(place, name.c_str()), std::string("expected a number, got ") + v.typeName());
+            out_.facts[name] = v.number();
         }
         const std::pair<const char*, double> stage[] = {{"stageWidth", STAGE_WIDTH}, {"stageHeight", STAGE_HEIGHT}};
         for (const auto& [name, mine] : stage) {
             auto f = out_.facts.find(name);
             if (f != out_.facts.end() && f->second != mine)
-                fail(at(place, name), "the library is drawn for " + shortNumber(f->second) + ", the runtime's stage has " +
-                                          shortNumber(mine) + "; author the library from the same checkout as the runtime");
+                fail(Place(place, name), "the library is drawn for " + shortNumber(f->second) + ", the runtime's stage has " +
+                                             shortNumber(mine) + "; author the library from the same checkout as the runtime");
         }
     }
 
-    // A reference from one symbol (a placement or a button state) to another.
-    struct Ref { std::string place, from, name; };
+    void readTopSymbol(size_t i, const json& s) {
+        Place at(root_, "symbols", i);
+        object(s, at);
+        json name = s.find("name");
+        if (!name) fail(at, "missing name");
+        if (!name.isString() || name.str().empty()) fail(Place(at, "name"), "expected a non-empty string");
+        std::string n(name.str());
+        readSymbol(s, n, Place(root_, "symbols", i, n));
+    }
+
+    void readSound(size_t i, const json& v) {
+        Place at(root_, "sounds", i);
+        const json& s = object(v, at);
+        SoundAsset a;
+        if (!s.find("name")) fail(at, "missing name");
+        a.name = string(s, "name", at);
+        if (a.name.empty()) fail(Place(at, "name"), "expected a non-empty string");
+        Place place(root_, "sounds", i, a.name);
+        a.script = string(s, "script", place);
+        a.lang = string(s, "lang", place, "ur");
+        a.file = string(s, "file", place);
+        if (out_.sounds.count(a.name)) fail(place, "duplicate sound name \"" + a.name + "\"");
+        std::string key = a.name;
+        out_.sounds.emplace(std::move(key), std::move(a));
+    }
 
     // A symbol that holds itself, directly or through others, could never be made: every
     // instance would make another inside it. Depth first, without recursion.
     void refuseSymbolsContainingThemselves() const {
-        std::unordered_map<std::string, size_t> index;
+        std::unordered_map<const Symbol*, size_t> index;
         std::vector<const std::string*> names;
+        index.reserve(out_.symbols.size());
         for (auto& [name, symbol] : out_.symbols) {
-            index.emplace(name, names.size());
+            index.emplace(&symbol, names.size());
             names.push_back(&name);
         }
         std::vector<std::vector<std::pair<size_t, const Ref*>>> uses(names.size());
-        for (auto& r : refs_) uses[index.at(r.from)].push_back({index.at(r.name), &r});
+        for (auto& r : refs_) uses[index.at(r.from)].push_back({index.at(r.to), &r});
         enum State : unsigned char { Unseen, OnPath, Done };
         std::vector<State> state(names.size(), Unseen);
         for (size_t start = 0; start < names.size(); ++start) {
@@ -211,7 +259,7 @@ private:
                         on = on || step.first == to;
                         if (on) chain += *names[step.first] + " > ";
                     }
-                    fail(ref->place, "symbol \"" + ref->name + "\" contains itself (" + chain + ref->name + ")");
+                    throw LibraryError(ref->place + ": symbol \"" + ref->name + "\" contains itself (" + chain + ref->name + ")");
                 }
                 if (state[to] == Unseen) {
                     state[to] = OnPath;
@@ -221,32 +269,33 @@ private:
         }
     }
 
-    void readSymbol(const json& j, const std::string& name, const std::string& place) {
+    void readSymbol(const json& j, const std::string& name, const Place& place) {
         if (symbolDepth_ == kMaxSymbolDepth)
             fail(place, "inline symbols nested deeper than " + std::to_string(kMaxSymbolDepth) + " levels");
         ++symbolDepth_;
         struct Leave { int& depth; ~Leave() { --depth; } } leave{symbolDepth_};
         Symbol s;
         s.name = name;
-        auto kind = j.find("kind");
-        if (kind == j.end()) fail(place, "missing kind");
-        if (!kind->is_string()) fail(at(place, "kind"), std::string("expected a string, got ") + typeName(*kind));
-        std::string k = kind->get<std::string>();
+        json kind = j.find("kind");
+        if (!kind) fail(place, "missing kind");
+        if (!kind.isString()) fail(Place(place, "kind"), std::string("expected a string, got ") + kind.typeName());
+        std::string_view k = kind.str();
         s.linkage = string(j, "class", place);
-        if (out_.symbols.count(name)) fail(place, "duplicate symbol name \"" + name + "\"");
         // Reserve the name now so inline children cannot take it.
-        out_.symbols[name];
-        if (k == "clip") { s.kind = Symbol::Kind::Clip; readClip(j, s, place); }
-        else if (k == "button") { s.kind = Symbol::Kind::Button; readButton(j, s, place); }
+        auto [slot, fresh] = out_.symbols.try_emplace(name);
+        if (!fresh) fail(place, "duplicate symbol name \"" + name + "\"");
+        const Symbol* self = &slot->second;
+        if (k == "clip") { s.kind = Symbol::Kind::Clip; readClip(j, s, self, place); }
+        else if (k == "button") { s.kind = Symbol::Kind::Button; readButton(j, s, self, place); }
         else if (k == "text") { s.kind = Symbol::Kind::Text; readText(j, s.text, place); }
         else if (k == "shape") { s.kind = Symbol::Kind::Shape; readShape(j, s.shape, place); }
         else if (k == "picture") { s.kind = Symbol::Kind::Picture; readPicture(j, s.picture, place); }
-        else fail(at(place, "kind"), "unknown kind \"" + k + "\"");
-        if (!s.linkage.empty() && !out_.byClass.count(s.linkage)) out_.byClass[s.linkage] = name;
-        out_.symbols[name] = std::move(s);
+        else fail(Place(place, "kind"), "unknown kind \"" + std::string(k) + "\"");
+        if (!s.linkage.empty()) out_.byClass.try_emplace(s.linkage, name);
+        slot->second = std::move(s);
     }
 
-    static Transform readTransform(const json& j, const std::string& place, Transform t) {
+    static Transform readTransform(const json& j, const Place& place, Transform t) {
         t.x = number(j, "x", place, t.x);
         t.y = number(j, "y", place, t.y);
         t.scaleX = number(j, "scaleX", place, t.scaleX);
@@ -257,115 +306,124 @@ private:
         return t;
     }
 
-    void readClip(const json& j, Symbol& s, const std::string& place) {
+    void readClip(const json& j, Symbol& s, const Symbol* self, const Place& place) {
         ClipData& c = s.clip;
         c.frames = integer(j, "frames", place, 1);
-        if (c.frames < 1) fail(at(place, "frames"), "a clip has at least 1 frame, got " + std::to_string(c.frames));
+        if (c.frames < 1) fail(Place(place, "frames"), "a clip has at least 1 frame, got " + std::to_string(c.frames));
         c.autoplay = boolean(j, "autoplay", place, true);
-        if (auto it = j.find("labels"); it != j.end()) {
-            if (!it->is_object()) fail(at(place, "labels"), std::string("expected an object, got ") + typeName(*it));
-            for (auto& [label, frame] : it->items()) {
-                std::string lp = at(place, "labels") + ": \"" + label + "\"";
-                int f = integer(frame, lp);
+        if (json labels = j.find("labels")) {
+            Place lp(place, "labels");
+            if (!labels.isObject()) fail(lp, std::string("expected an object, got ") + labels.typeName());
+            for (json frame = labels.first(); frame; frame = frame.next()) {
+                Place at = Place::quoted(lp, frame.key());
+                int f = integer(frame, at);
                 if (f < 1 || f > c.frames)
-                    fail(lp, "frame " + std::to_string(f) + " is outside 1.." + std::to_string(c.frames));
-                c.labels[label] = f;
+                    fail(at, "frame " + std::to_string(f) + " is outside 1.." + std::to_string(c.frames));
+                c.labels[std::string(frame.key())] = f;
             }
         }
-        if (const json* sounds = array(j, "sounds", place)) {
-            for (size_t i = 0; i < sounds->size(); ++i) {
-                std::string sp = place + ": sounds[" + std::to_string(i) + "]";
-                const json& o = object((*sounds)[i], sp);
+        if (json sounds = array(j, "sounds", place)) {
+            size_t i = 0;
+            for (json v = sounds.first(); v; v = v.next(), ++i) {
+                Place sp(place, "sounds", i);
+                const json& o = object(v, sp);
                 FrameSound fs;
                 fs.frame = integer(o, "frame", sp, 1);
                 if (fs.frame < 1 || fs.frame > c.frames)
-                    fail(at(sp, "frame"), "frame " + std::to_string(fs.frame) + " is outside 1.." + std::to_string(c.frames));
-                if (!o.contains("sound")) fail(sp, "missing sound");
+                    fail(Place(sp, "frame"),
+                         "frame " + std::to_string(fs.frame) + " is outside 1.." + std::to_string(c.frames));
+                if (!o.find("sound")) fail(sp, "missing sound");
                 fs.sound = string(o, "sound", sp);
-                c.sounds.push_back(fs);
+                c.sounds.push_back(std::move(fs));
             }
         }
-        if (const json* children = array(j, "children", place)) {
-            for (size_t i = 0; i < children->size(); ++i)
-                c.children.push_back(readPlacement((*children)[i], s.name, static_cast<int>(i), c.frames,
-                                                   place + ": children[" + std::to_string(i) + "]"));
+        if (json children = array(j, "children", place)) {
+            c.children.reserve(children.size());
+            size_t i = 0;
+            for (json v = children.first(); v; v = v.next(), ++i)
+                c.children.push_back(readPlacement(v, s.name, self, static_cast<int>(i), c.frames, Place(place, "children", i)));
             for (size_t i = 0; i < c.children.size(); ++i) {
                 const std::string& m = c.children[i].maskedBy;
                 if (m.empty()) continue;
                 bool found = std::any_of(c.children.begin(), c.children.end(),
                                          [&](const Placement& p) { return &p != &c.children[i] && p.name == m; });
-                if (!found) fail(place + ": children[" + std::to_string(i) + "]: mask", "no sibling named \"" + m + "\"");
+                if (!found) fail(Place(Place(place, "children", i), "mask"), "no sibling named \"" + m + "\"");
             }
         }
     }
 
-    Placement readPlacement(const json& j, const std::string& parent, int index, int frames, const std::string& place) {
+    Placement readPlacement(const json& j, const std::string& parent, const Symbol* self, int index, int frames,
+                            const Place& place) {
         object(j, place);
         Placement p;
-        auto sym = j.find("symbol");
-        if (sym == j.end()) fail(place, "missing symbol");
-        if (sym->is_string()) {
-            p.symbol = sym->get<std::string>();
-            refs_.push_back({place, parent, p.symbol});
-        } else if (sym->is_object()) {
+        json sym = j.find("symbol");
+        if (!sym) fail(place, "missing symbol");
+        if (sym.isString()) {
+            p.symbol = std::string(sym.str());
+            refs_.push_back({place.str(), self, p.symbol});
+        } else if (sym.isObject()) {
             p.symbol = parent + "/" + std::to_string(index);
-            refs_.push_back({at(place, "symbol"), parent, p.symbol});
-            readSymbol(*sym, p.symbol, at(place, "symbol"));
+            Place sp(place, "symbol");
+            refs_.push_back({sp.str(), self, p.symbol});
+            readSymbol(sym, p.symbol, sp);
         } else {
-            fail(at(place, "symbol"), std::string("expected a symbol name or object, got ") + typeName(*sym));
+            fail(Place(place, "symbol"), std::string("expected a symbol name or object, got ") + sym.typeName());
         }
         p.name = string(j, "name", place);
         p.from = 1;
         p.to = frames;
-        if (auto it = j.find("frames"); it != j.end()) {
-            std::string fp = at(place, "frames");
-            if (it->is_number()) {
-                p.from = p.to = integer(*it, fp);
-            } else if (it->is_array() && it->size() == 2) {
-                p.from = integer((*it)[0], fp);
-                p.to = integer((*it)[1], fp);
+        if (json range = j.find("frames")) {
+            Place fp(place, "frames");
+            if (range.isNumber()) {
+                p.from = p.to = integer(range, fp);
+            } else if (range.isArray() && range.size() == 2) {
+                p.from = integer(range.first(), fp);
+                p.to = integer(range.first().next(), fp);
             } else {
-                fail(fp, "expected a frame or [first, last], got " + it->dump());
+                fail(fp, "expected a frame or [first, last], got " + range.dump());
             }
             if (p.from < 1 || p.to < p.from || p.to > frames)
-                fail(fp, "bad frame range [" + std::to_string(p.from) + ", " + std::to_string(p.to) +
-                             "] in a clip of " + std::to_string(frames) + " frames");
+                fail(fp, "bad frame range [" + std::to_string(p.from) + ", " + std::to_string(p.to) + "] in a clip of " +
+                             std::to_string(frames) + " frames");
         }
         p.t = readTransform(j, place, Transform{});
-        if (const json* keys = array(j, "keys", place)) {
-            struct Key { int frame; const json* j; std::string place; };
+        if (json keys = array(j, "keys", place)) {
+            struct Key { int frame; json j; size_t index; };
             std::vector<Key> order;
-            for (size_t i = 0; i < keys->size(); ++i) {
-                std::string kp = place + ": keys[" + std::to_string(i) + "]";
-                const json& k = object((*keys)[i], kp);
-                if (!k.contains("frame")) fail(kp, "missing frame");
+            size_t i = 0;
+            for (json k = keys.first(); k; k = k.next(), ++i) {
+                Place kp(place, "keys", i);
+                object(k, kp);
+                if (!k.find("frame")) fail(kp, "missing frame");
                 int f = integer(k, "frame", kp, 1);
                 if (f < p.from || f > p.to)
-                    fail(at(kp, "frame"), "frame " + std::to_string(f) + " is outside the child's frames " +
-                                              std::to_string(p.from) + ".." + std::to_string(p.to));
-                order.push_back({f, &k, kp});
+                    fail(Place(kp, "frame"), "frame " + std::to_string(f) + " is outside the child's frames " +
+                                                 std::to_string(p.from) + ".." + std::to_string(p.to));
+                order.push_back({f, k, i});
             }
             std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
             Transform t = p.t;  // fields a key leaves out keep their earlier value
-            for (auto& [f, k, kp] : order) {
+            for (auto& [f, k, i] : order) {
+                Place kp(place, "keys", i);
                 TransformKey key;
                 key.frame = f;
-                key.t = t = readTransform(*k, kp, t);
-                key.tween = boolean(*k, "tween", kp, false);
+                key.t = t = readTransform(k, kp, t);
+                key.tween = boolean(k, "tween", kp, false);
                 p.keys.push_back(key);
             }
         }
         p.maskedBy = string(j, "mask", place);
-        if (const json* filters = array(j, "filters", place)) {
-            for (size_t i = 0; i < filters->size(); ++i) {
-                std::string fp = place + ": filters[" + std::to_string(i) + "]";
-                const json& f = object((*filters)[i], fp);
+        if (json filters = array(j, "filters", place)) {
+            size_t i = 0;
+            for (json v = filters.first(); v; v = v.next(), ++i) {
+                Place fp(place, "filters", i);
+                const json& f = object(v, fp);
                 std::string type = string(f, "type", fp);
                 if (type != "dropShadow") fail(fp, "unknown filter type \"" + type + "\"");
                 DropShadow d;
                 d.distance = number(f, "distance", fp, d.distance);
                 d.angleDeg = number(f, "angle", fp, d.angleDeg);
-                if (auto c = f.find("color"); c != f.end()) d.color = color(*c, at(fp, "color"));
+                if (json c = f.find("color")) d.color = color(c, Place(fp, "color"));
                 d.alpha = number(f, "alpha", fp, d.alpha);
                 d.blurX = number(f, "blurX", fp, d.blurX);
                 d.blurY = number(f, "blurY", fp, d.blurY);
@@ -376,32 +434,32 @@ private:
         return p;
     }
 
-    void readButton(const json& j, Symbol& s, const std::string& place) {
+    void readButton(const json& j, Symbol& s, const Symbol* self, const Place& place) {
         ButtonData& b = s.button;
-        if (!j.contains("up")) fail(place, "missing up");
+        if (!j.find("up")) fail(place, "missing up");
         b.up = string(j, "up", place);
         b.over = string(j, "over", place);
         b.down = string(j, "down", place);
         b.hit = string(j, "hit", place);
         for (auto [key, name] : {std::pair{"up", &b.up}, {"over", &b.over}, {"down", &b.down}, {"hit", &b.hit}})
-            if (!name->empty()) refs_.push_back({at(place, key), s.name, *name});
+            if (!name->empty()) refs_.push_back({Place(place, key).str(), self, *name});
     }
 
-    static void readText(const json& j, TextData& t, const std::string& place) {
+    static void readText(const json& j, TextData& t, const Place& place) {
         t.text = string(j, "text", place);
         std::string font = string(j, "font", place, "latin");
         if (font == "urdu") t.font = FontRole::Urdu;
         else if (font == "latin") t.font = FontRole::Latin;
         else if (font == "hindi") t.font = FontRole::Hindi;
         else if (font == "emoji") t.font = FontRole::Emoji;
-        else fail(at(place, "font"), "unknown font \"" + font + "\"");
+        else fail(Place(place, "font"), "unknown font \"" + font + "\"");
         t.size = number(j, "size", place, t.size);
-        if (auto c = j.find("color"); c != j.end()) t.color = color(*c, at(place, "color"));
+        if (json c = j.find("color")) t.color = color(c, Place(place, "color"));
         std::string align = string(j, "align", place, "left");
         if (align == "left") t.align = TextAlign::Left;
         else if (align == "center") t.align = TextAlign::Center;
         else if (align == "right") t.align = TextAlign::Right;
-        else fail(at(place, "align"), "unknown alignment \"" + align + "\"");
+        else fail(Place(place, "align"), "unknown alignment \"" + align + "\"");
         t.width = number(j, "width", place, t.width);
         t.height = number(j, "height", place, t.height);
         t.bold = boolean(j, "bold", place, false);
@@ -409,45 +467,53 @@ private:
         t.input = boolean(j, "input", place, false);
         t.restrict = string(j, "restrict", place);
         t.maxChars = integer(j, "maxChars", place, 0);
-        if (t.maxChars < 0) fail(at(place, "maxChars"), "expected 0 or more");
+        if (t.maxChars < 0) fail(Place(place, "maxChars"), "expected 0 or more");
         t.border = boolean(j, "border", place, false);
-        if (auto c = j.find("background"); c != j.end()) {
-            t.background = color(*c, at(place, "background"));
+        if (json c = j.find("background")) {
+            t.background = color(c, Place(place, "background"));
             t.hasBackground = true;
         }
     }
 
-    static void readShape(const json& j, std::vector<GraphicsCommand>& out, const std::string& place) {
+    static void readShape(const json& j, std::vector<GraphicsCommand>& out, const Place& place) {
         using Op = GraphicsCommand::Op;
-        const json* ops = array(j, "ops", place);
+        json ops = array(j, "ops", place);
         if (!ops) return;
-        for (size_t i = 0; i < ops->size(); ++i) {
-            std::string op = place + ": ops[" + std::to_string(i) + "]";
-            const json& o = (*ops)[i];
-            if (!o.is_array() || o.empty() || !o[0].is_string())
+        out.reserve(ops.size());
+        size_t i = 0;
+        for (json o = ops.first(); o; o = o.next(), ++i) {
+            Place op(place, "ops", i);
+            if (!o.isArray() || o.size() == 0 || !o.first().isString())
                 fail(op, "expected [\"operation\", arguments...], got " + o.dump());
-            std::string name = o[0].get<std::string>();
+            // The operation's arguments, at most six of them.
+            json args[7];
+            size_t n = 0;
+            for (json a = o.first(); a && n < 7; a = a.next()) args[n++] = a;
+            const std::string_view name = args[0].str();
+            const std::string nameText(name);
             auto num = [&](size_t k, double def = 0) {
-                if (k >= o.size()) return def;
-                if (!o[k].is_number()) fail(op, "argument " + std::to_string(k) + " of \"" + name + "\": expected a number");
-                return o[k].get<double>();
+                if (k >= n) return def;
+                if (!args[k].isNumber())
+                    fail(op, "argument " + std::to_string(k) + " of \"" + nameText + "\": expected a number");
+                return args[k].number();
             };
-            auto need = [&](size_t n) {
-                if (o.size() < n + 1)
-                    fail(op, "\"" + name + "\" takes " + std::to_string(n) + " arguments, got " + std::to_string(o.size() - 1));
+            auto need = [&](size_t count) {
+                if (o.size() < count + 1)
+                    fail(op, "\"" + nameText + "\" takes " + std::to_string(count) + " arguments, got " +
+                                 std::to_string(o.size() - 1));
             };
             GraphicsCommand c{Op::EndFill};
             if (name == "fill") {
                 need(1);
                 c = {Op::BeginFill};
-                c.color = color(o[1], op);
+                c.color = color(args[1], op);
                 c.alpha = num(2, 1);
             } else if (name == "end") {
                 c = {Op::EndFill};
             } else if (name == "line") {
                 need(1);
                 c = {Op::LineStyle, num(1)};
-                if (o.size() > 2) c.color = color(o[2], op);
+                if (n > 2) c.color = color(args[2], op);
                 c.alpha = num(3, 1);
             } else if (name == "move" || name == "to") {
                 need(2);
@@ -465,13 +531,13 @@ private:
                 need(3);
                 c = {Op::Circle, num(1), num(2), num(3)};
             } else {
-                fail(op, "unknown operation \"" + name + "\"");
+                fail(op, "unknown operation \"" + nameText + "\"");
             }
             out.push_back(c);
         }
     }
 
-    static void readPicture(const json& j, PictureData& p, const std::string& place) {
+    static void readPicture(const json& j, PictureData& p, const Place& place) {
         p.svg = string(j, "svg", place);
         p.emoji = string(j, "emoji", place);
         p.width = number(j, "width", place, p.width);
@@ -479,6 +545,7 @@ private:
     }
 
     std::string origin_;
+    Place root_;
     ParsedLibrary out_;
     std::vector<Ref> refs_;
     int symbolDepth_ = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace rt {
 
@@ -67,8 +68,15 @@ DisplayObject* Runtime::startDocument(const std::string& linkage) {
 
 DisplayObject* Runtime::document() const { return document_.lock().get(); }
 
+double Runtime::nextWake() {
+    bool moving = tweens_.active() || steppers_.busy() || frameTick_.hasWork(*stage_);
+    sleptStill_ = !moving;
+    return schedule_.nextWake(moving);
+}
+
 void Runtime::pass(double nowMs) {
     schedule_.moveTo(nowMs);
+    if (std::exchange(sleptStill_, false)) schedule_.dropTicksBeforeNow();
     schedule_.runDueDelays();
     tweens_.step(schedule_.now());
     steppers_.stepAll(schedule_.now());

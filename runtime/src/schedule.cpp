@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "weak_handles.h"
 
@@ -49,6 +50,19 @@ void Schedule::dropMissedTicks() {
 }
 
 double Schedule::nextTickTime() const { return tickTime(tickSlot_); }
+
+void Schedule::dropTicksBeforeNow() {
+    while (tickTime(tickSlot_) < nowMs_) {
+        auto slot = static_cast<uint64_t>(std::ceil(nowMs_ / FRAME_MS));
+        tickSlot_ = std::max(tickSlot_ + 1, slot);
+    }
+}
+
+double Schedule::nextWake(bool ticking) const {
+    double next = ticking ? nextTickTime() : std::numeric_limits<double>::infinity();
+    for (auto& d : delays_) next = std::min(next, d.due);
+    return std::max(next, nowMs_);
+}
 
 double Schedule::nextDue() const {
     double next = nextTickTime();

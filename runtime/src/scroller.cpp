@@ -24,7 +24,7 @@ constexpr double kFlingDurationFactor = 3;  // a fling lasts three animated move
 }  // namespace
 
 KineticScroller::KineticScroller(Runtime& rt) : rt_(rt) {
-    registration_ = rt_.addStepper([this](double nowMs) { step(nowMs); });
+    registration_ = rt_.addStepper([this](double nowMs) { step(nowMs); }, [this] { return animating(); });
 }
 
 KineticScroller::~KineticScroller() { rt_.removeStepper(registration_); }

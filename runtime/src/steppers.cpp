@@ -5,10 +5,14 @@
 
 namespace rt {
 
-int Steppers::add(std::function<void(double)> step) {
+int Steppers::add(std::function<void(double)> step, std::function<bool()> busy) {
     int id = ++seq_;
-    steppers_.push_back({id, std::move(step)});
+    steppers_.push_back({id, std::move(step), std::move(busy)});
     return id;
+}
+
+bool Steppers::busy() const {
+    return std::any_of(steppers_.begin(), steppers_.end(), [](const Stepper& s) { return !s.busy || s.busy(); });
 }
 
 void Steppers::remove(int id) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "json_limits.h"
 #include "rt/store.h"
@@ -36,6 +37,20 @@ nlohmann::json loadObject(const std::string& path) {
     auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) return nlohmann::json::object();
     return parsed;
+}
+
+// Whether a value is nested deeper than `limit` levels (the store object itself is level 1);
+// without recursion, so no value can exhaust the stack here.
+bool deeperThan(const nlohmann::json& value, int limit) {
+    std::vector<std::pair<const nlohmann::json*, int>> todo{{&value, 1}};
+    while (!todo.empty()) {
+        auto [v, depth] = todo.back();
+        todo.pop_back();
+        if (!v->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const auto& child : *v) todo.push_back({&child, depth + 1});
+    }
+    return false;
 }
 
 // mkdir -p; true when the directory exists afterwards.
@@ -78,9 +93,13 @@ public:
     }
 
     bool flush() override {
-        if (!makeDirectories(dir_)) return false;
+        // Contents the loader would not take back are not written: the file keeps the last
+        // contents it can give back. The depth check also bounds the printer's recursion.
+        if (deeperThan(data_, kMaxStoreDepth)) return false;
         // Invalid UTF-8 in a stored text is replaced rather than thrown on.
         std::string bytes = data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (bytes.size() > kMaxStoreBytes) return false;
+        if (!makeDirectories(dir_)) return false;
         std::string tmp = path() + ".tmp-" + std::to_string(::getpid());
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return false;

@@ -201,8 +201,10 @@ TEST_F(Monkey, RandomHandsOverEveryScreen) {
             if (auto gates = shownGates(); !gates.empty())
                 h->typeText(std::to_string(gates.front()->randomRounded1 * gates.front()->randomRounded2));
         } else if (roll < 997) {
+            // Mostly short: the frames waited are most of the run's cost; a few long waits let
+            // narration, fades and delayed wiring finish.
             kind = "wait";
-            h->advanceMs(std::uniform_real_distribution<double>(16, roll < 960 ? 400 : 3000)(rng));
+            h->advanceMs(std::uniform_real_distribution<double>(16, roll < 987 ? 200 : 3000)(rng));
         } else {
             kind = "restart";
             openedInAll += addressesOpened() - opened;

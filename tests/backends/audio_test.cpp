@@ -177,6 +177,8 @@ TEST_F(MixerTest, SpeechMadeOnTheWorkerIsTheVoiceAsSpokenAndAsReadBack) {
     }
     EXPECT_NEAR(static_cast<double>(made.size()), static_cast<double>(spoken.samples.size()), spoken.samples.size() * 0.05);
     EXPECT_TRUE(std::any_of(made.begin(), made.end(), [](int16_t v) { return std::abs(v) > 1000; }));
+    ASSERT_FALSE(made.empty());
+    EXPECT_NE(made.front(), 0) << "the silence the voice opens with is cut";
     // The file kept for the next launch holds exactly what plays, and is read back unchanged.
     std::vector<fs::path> files;
     for (auto& e : fs::directory_iterator(dir_ / "cache")) files.push_back(e.path());

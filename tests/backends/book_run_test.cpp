@@ -85,6 +85,22 @@ TEST(BookRun, TheTitleScreenShowsTheStoredLanguage) {
     EXPECT_EQ(differing(urdu, unknown, 0, 1334), 0.0);
 }
 
+// The first frame the loop draws already shows the title screen as it stands once settled,
+// not an empty stage that the title follows a tick later.
+TEST(BookRun, TheFirstFrameDrawnShowsTheTitle) {
+    betest::ScratchDir d("book-run-first-frame");
+    prepareHome(d, "");
+    fs::path first = d / "first.png";
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --screenshot '" +
+                      first.string() + "' --after 0 2>'" + (d / "err.txt").string() + "'";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "err.txt");
+    Image shown = load(first);
+    Image settled = titleShot("settled", "");
+    ASSERT_EQ(shown.w, 750);
+    ASSERT_EQ(settled.w, 750);
+    EXPECT_LT(differing(shown, settled, 0, 1334), 0.01);
+}
+
 // A close of the window reaches the app as SDL's quit event, as does SIGTERM, which a headless
 // run can send. Each launch records itself in the rating service's store at start-up.
 TEST(BookRun, ClosingEndsTheAppCleanlyAndLaunchesAreCountedAcrossStarts) {

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a stage two ways into window-sized surfaces: as the window does (only what changed
-// since the last frame, over the last picture) and whole, from nothing, every time. The two
-// pictures must agree within one unit per channel.
+// since the last frame, over the last picture) and whole, from nothing, every time, by the
+// renderer's plain drawing. The two pictures must agree within one unit per channel.
 #include <cairo.h>
 
 #include <algorithm>
@@ -35,10 +35,18 @@ public:
         drewLast_ = frame_.draw(damaged_, stage);
         if (!compare) return "";
         const backends::Letterbox lb = backends::fitStage(stage.stageWidth(), stage.stageHeight(), w_, h_);
+        // The whole picture the plain way: no change tracking, no culling, no clip but the stage.
         cairo_t* cr = cairo_create(whole_);
+        const uint32_t c = backends::StageFrame::kLetterboxColor;
+        cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+        cairo_paint(cr);
         cairo_translate(cr, lb.offsetX, lb.offsetY);
         cairo_scale(cr, lb.scale, lb.scale);
-        whole_renderer_.drawChanges(cr, stage, backends::StageFrame::kLetterboxColor, true);
+        cairo_rectangle(cr, 0, 0, stage.stageWidth(), stage.stageHeight());
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        whole_renderer_.draw(cr, stage);
         cairo_destroy(cr);
         cairo_surface_flush(whole_);
         return differences();

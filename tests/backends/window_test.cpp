@@ -5,10 +5,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backends/window.h"
@@ -162,4 +164,27 @@ TEST_F(WindowInput, TypingAndEnterReachTheFocusedField) {
     runToQuit();
     EXPECT_EQ(field->text(), "4");
     EXPECT_EQ(rec_->log, (std::vector<std::string>{"key 13", "key 13", "key 8"}));
+}
+
+// With nothing due the loop may sleep for a minute here: only a due delay and input can wake it
+// sooner, and each must.
+TEST_F(WindowInput, TheLoopSleepsUntilADueDelayOrInput) {
+    std::atomic<bool> ran{false};
+    rt_.delay(200, {}, [&] {
+        rec_->log.push_back("delay");
+        ran = true;
+    });
+    std::thread later([&] {
+        while (!ran) SDL_Delay(10);  // the delay has run; the loop sleeps again
+        SDL_Delay(100);
+        mouse(SDL_MOUSEBUTTONDOWN, 0.5, 0.5);
+        quit();
+    });
+    backends::LoopOptions o;
+    o.quitAfterMs = 60000;
+    o.longestSleepMs = 60000;
+    EXPECT_EQ(window_->run(o), 0);
+    later.join();
+    EXPECT_LT(rt_.now(), 30000) << "the loop slept through them";
+    EXPECT_EQ(rec_->log, (std::vector<std::string>{"delay", "down" + stagePoint(0.5, 0.5)}));
 }

@@ -68,6 +68,15 @@ std::function<void(const fs::path&)> onBook(std::function<void(Json&)> f) {
     };
 }
 
+// Breaks the page layouts with `f`.
+std::function<void(const fs::path&)> onLayout(std::function<void(Json&)> f) {
+    return [f](const fs::path& a) {
+        Json l = readJson(a / "layout" / "pages.json");
+        f(l);
+        writeJson(a / "layout" / "pages.json", l);
+    };
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"ItemCountDiffersFromSegments", "item count differs from the segments",
@@ -127,6 +136,15 @@ const std::vector<Case>& cases() {
         {"WritingSoundDiffersFromTable", "a writing item plays another sound than its table's",
          onBook([](Json& b) { pageOf(b, 13)["items"][1]["sound"] = "_2_pha"; }),
          "item 2 plays _2_pha in the book but _2_pha_last in the item tables"},
+        {"PictureDrawingMissing", "the picture table names a drawing that is not there",
+         [](const fs::path& a) { fs::remove(a / "art" / "top.svg"); },
+         "«لٹّو» shows art/top.svg, which"},
+        {"PictureOfNoWord", "the picture table names a word no page item has (a respelled word)",
+         onBook([](Json& b) { pageOf(b, 123)["items"][5]["ur"] = "امرُود"; }),
+         "«امرود» (art/guava.svg) is the word of no page item"},
+        {"ItemBringsItsOwnPicture", "a page item brings a picture the table does not hold",
+         onBook([](Json& b) { pageOf(b, 4)["items"][0]["emoji"] = "🍎"; }),
+         "page 4 item 1: gives its own emoji; pictures come from"},
         {"UnknownColour", "an unknown colour",
          [](const fs::path& a) {
              Json s = readJson(a / "screens" / "book_controls.json");
@@ -141,6 +159,28 @@ const std::vector<Case>& cases() {
              writeJson(a / "layout" / "pages.json", l);
          },
          "pages.json.header.title: no \"size\""},
+        // Jittered by up to 16 px across on a 144 px pitch, as the scatter once was.
+        {"LetterTilesCoverEachOther", "letter tiles that cover each other",
+         onLayout([](Json& l) { l["randomTilesPage"]["scatter"]["jitterX"] = 16; }), "cover each other; space the scatter wider"},
+        {"LetterTileCutAtTheEdge", "a letter tile cut by the page's edge",
+         onLayout([](Json& l) { l["randomTilesPage"]["scatter"]["centreX"] = 130; }),
+         "page 7: letter tile 5 reaches out of its band of the page ("},
+        // The loop label as it was drawn once: 20 px of Nastaliq in a 64 px box.
+        {"TextTooSmallToRead", "a text smaller than a child can read",
+         [](const fs::path& a) {
+             Json s = readJson(a / "screens" / "book_controls.json");
+             for (auto& sym : s["symbols"])
+                 if (sym["name"] == "lblLoop") sym["size"] = 20, sym["width"] = 64;
+             writeJson(a / "screens" / "book_controls.json", s);
+         },
+         "symbol \"lblLoop\": children[0]: Urdu text \"دہرائیں\" is 20 px, below the 28 px a child can read"},
+        {"FittedBelowTheSmallestSize", "a text its box makes smaller than a child can read",
+         [](const fs::path& a) {
+             Json l = readJson(a / "layout" / "pages.json");
+             l["header"]["subtitle"]["h"] = 16;
+             writeJson(a / "layout" / "pages.json", l);
+         },
+         "symbol \"tap_p004\": children[3]: Latin text \"letters with pictures\" is 16 px, below the 18 px"},
     };
     return all;
 }

@@ -2,6 +2,10 @@
 // page container of a headless runtime, has the children its page code reaches by name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include <rt/rt.h>
 #include <rt/testing/harness.h>
 
@@ -374,4 +378,31 @@ TEST(AboutScreen, HasItsLinksAndTheGate) {
     auto* r = dynamic_cast<rt::Container*>(row.get());
     ASSERT_NE(r, nullptr);
     for (const char* n : {"txtPageNumber", "btnOpen", "btnDeleteBook"}) EXPECT_NE(r->find(n), nullptr) << n;
+}
+
+// What repeats is stored once: no inline symbol of the written file is the same as another
+// (those are written once, as a named symbol that each placement names).
+TEST(Library, StoresEachRepeatedSymbolOnce) {
+    std::ifstream in(LIBRARY_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << LIBRARY_FILE;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json file = nlohmann::json::parse(text);
+    std::map<std::string, std::string> seen;  // inline symbol text -> where it first was
+    std::vector<std::pair<const nlohmann::json*, std::string>> todo;
+    for (const auto& s : file["symbols"]) todo.push_back({&s, s["name"].get<std::string>()});
+    size_t repeats = 0;
+    while (!todo.empty()) {
+        auto [s, where] = todo.back();
+        todo.pop_back();
+        if (!s->contains("children")) continue;
+        for (size_t i = 0; i < (*s)["children"].size(); ++i) {
+            const auto& sym = (*s)["children"][i]["symbol"];
+            if (!sym.is_object()) continue;
+            const std::string at = where + "/" + std::to_string(i);
+            auto [it, fresh] = seen.emplace(sym.dump(), at);
+            if (!fresh && ++repeats <= 3) ADD_FAILURE() << at << " repeats " << it->second;
+            todo.push_back({&sym, at});
+        }
+    }
+    EXPECT_EQ(repeats, 0u);
 }

@@ -19,18 +19,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-std::u32string decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<size_t>(n);
-    }
-    return out;
-}
+using content_test::decode;
 
 bool arabicScript(char32_t c) { return c >= 0x0600 && c <= 0x06FF; }
 bool arabicMark(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }

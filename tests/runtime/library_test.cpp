@@ -118,6 +118,15 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"format":"other"})", "format: expected \"tovrika-library\""},
         {R"({"symbols":[}])", "test.json: not valid JSON"},
         {R"([1,2])", "test.json: expected an object"},
+        {"7", "test.json: expected an object"},
+        {R"({"symbols":5})", "test.json: symbols: expected an array, got number"},
+        {R"({"version":2})", "test.json: version: unsupported version 2"},
+        // Faults of the text itself name the line, the column and the entry they fall in.
+        {R"({"sounds":[{"name":"s"},{"name":"t","script":"\ud800"}]})",
+         "test.json: not valid JSON (in sounds[1]): [json.exception.parse_error.101] parse error at line 1, column 53"},
+        {R"({"symbols":[{"name":"A","kind":"shape","ops":[["fill","#000000"],["rect",0,0,5,5],)"
+         R"(["curve",1,2,3,"x"]]}]})",
+         R"(symbols[0] "A": ops[2]: argument 4 of "curve": expected a number)"},
         {R"({"facts":[750]})", "test.json: facts: expected an object"},
         {R"({"facts":{"letters":"37"}})", "facts: letters: expected a number"},
         {R"({"facts":{"stageWidth":800}})", "facts: stageWidth: the library is drawn for 800, the runtime's stage has 750"},
@@ -171,8 +180,12 @@ TEST(LibraryLoad, HostileFilesAreRefusedNamingThePlace) {
         {inlineSymbols(40), "children[0]: symbol: inline symbols nested deeper than 32 levels"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + nested(200000, "1") + "}]}",
          "nested deeper than 256 levels"},
+        // An escaped backslash ends its string; the brackets after it count.
+        {R"({"symbols":[{"name":"A\\","kind":"clip","frames":)" + nested(300, "1") + "}]}", "nested deeper than 256 levels"},
         {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":"A","frames":)" + nested(200, "1") + "}]}]}",
          R"(symbols[0] "A": children[0]: frames: expected a frame or [first, last], got [[[)"},
+        {R"({"sounds":[{"name":"s"},{"name":"t","x":)" + nested(300, "1") + "}]}",
+         "test.json: line 1, column 294: nested deeper than 256 levels (in sounds[1])"},
     };
     for (auto& [text, place] : cases) {
         try {

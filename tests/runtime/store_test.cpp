@@ -287,6 +287,42 @@ TEST(FileStore, HugeOrDeepFilesLoadAsEmpty) {
     }
 }
 
+// What a flush writes must load again; contents the loader would take as empty are refused
+// and the file keeps the last contents it can give back.
+TEST(FileStore, FlushRefusesContentsTheLoaderCouldNotTakeBack) {
+    // Built by moves: copying or printing a very deep value would itself recurse per level.
+    auto value = [](int levels, size_t textBytes) {
+        json v = std::string(textBytes, 'a');
+        for (int i = 0; i < levels; ++i) {
+            json outer = json::array();
+            outer.push_back(std::move(v));
+            v = std::move(outer);
+        }
+        return v;
+    };
+    struct Case { const char* what; int levels; size_t textBytes; bool written; };
+    const Case cases[] = {
+        {"64 levels with the store", 63, 1, true},
+        {"65 levels with the store", 64, 1, false},
+        {"200,000 levels", 200000, 1, false},
+        {"1 MiB of text", 0, 1 << 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        rt::FileStoreProvider stores(dir.path());
+        auto s = stores.open("prefs");
+        s->set("lang", "en");
+        ASSERT_TRUE(s->flush());
+        s->set("x", value(c.levels, c.textBytes));
+        EXPECT_EQ(s->flush(), c.written);
+        rt::FileStoreProvider next(dir.path());
+        json expected = {{"lang", "en"}};
+        if (c.written) expected["x"] = value(c.levels, c.textBytes);
+        EXPECT_TRUE(next.open("prefs")->data() == expected);
+    }
+}
+
 TEST(MemoryStore, RestartKeepsOnlyWhatWasFlushed) {
     rt::MemoryStoreProvider stores;
     auto s = stores.open("prefs");

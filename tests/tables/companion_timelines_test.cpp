@@ -6,11 +6,11 @@
 #include <set>
 #include <stdexcept>
 
-#include "lessons/narration_tables.h"
+#include "tables/narration.h"
 
 namespace {
 
-using namespace app::lessons;
+using namespace tables;
 
 const NarrationTable& get(std::string_view name) {
     const NarrationTable* t = findNarrationTable(name);

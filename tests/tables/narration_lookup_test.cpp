@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "lessons/narration_tables.h"
+#include "tables/narration.h"
 #include "timeline_rows.h"
 
 namespace {
 
-using namespace app::lessons;
+using namespace tables;
 using tables_test::documentedRows;
 
 TEST(NarrationTables, HoldExactlyTheDocumentedTimelinesInOrder) {

@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
-#include "lessons/narration_table_groups.h"
+#include "tables/narration.h"
 
 namespace {
 
-using namespace app::lessons;
+using namespace tables;
 using Group = const std::vector<NarrationTable>& (*)();
 
 struct Census {

@@ -5,21 +5,21 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/narration_tables.h"
+#include "tables/narration.h"
 
 namespace tables_test {
 
 struct TimelineRow {
     std::string_view name;
     int segments;
-    app::lessons::EndAction endAction;
+    tables::EndAction endAction;
     int firstEnd;
     int lastEnd;
     std::vector<std::string_view> companions;
     int page;
 };
 
-using app::lessons::EndAction;
+using tables::EndAction;
 
 // In the order of the book's lists.
 inline const std::vector<TimelineRow>& documentedRows() {

@@ -4,13 +4,13 @@
 #include <map>
 #include <set>
 
-#include "lessons/narration_tables.h"
-#include "writing/item_tables.h"
+#include "tables/narration.h"
+#include "tables/writing_pages.h"
 #include "writing_rows.h"
 
 namespace {
 
-using namespace app::writing;
+using namespace tables;
 
 TEST(WritingPages, EveryPageHasItsClassPageAndSoundsInOrder) {
     const auto& tables = writingPageTables();
@@ -105,7 +105,7 @@ TEST(WritingPages, LookupByClassAndByPage) {
 
 // A narration timeline with a fixed page stands on a narrated page, never on a writing page.
 TEST(WritingPages, NoTimelineStandsOnAWritingPage) {
-    for (const auto& t : app::lessons::narrationTables()) {
+    for (const auto& t : tables::narrationTables()) {
         if (t.page != 0) {
             EXPECT_EQ(writingPageOn(t.page), nullptr) << t.name << " on page " << t.page;
         }

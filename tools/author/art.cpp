@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "emoji.h"
 #include "text_fit.h"
 
 namespace author {
@@ -53,8 +54,8 @@ Json place(Json symbolOrName, double x, double y, const std::string& name) {
     return p;
 }
 
-Json emojiPicture(const std::string& emoji, double size) {
-    return {{"kind", "picture"}, {"emoji", emoji}, {"width", size}, {"height", size}};
+Json emojiPicture(const std::string& picture, double size) {
+    return {{"kind", "picture"}, {isDrawing(picture) ? "svg" : "emoji", picture}, {"width", size}, {"height", size}};
 }
 
 Json padClip(const PadSpec& p, Json children) {

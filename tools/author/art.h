@@ -25,7 +25,8 @@ Json textSymbol(const std::string& text, const std::string& font, double size, c
 Json cardShape(double w, double h, double r, const std::string& fill, const std::string& line = "",
                double lineWidth = 4);
 Json place(Json symbolOrName, double x = 0, double y = 0, const std::string& name = "");
-Json emojiPicture(const std::string& emoji, double size);
+// A square picture: an emoji, or a drawing named by its path beside the library ("art/top.svg").
+Json emojiPicture(const std::string& picture, double size);
 
 // A clip showing a rounded pad, an optional icon symbol and more children on top.
 struct PadSpec {

@@ -65,7 +65,7 @@ Book Book::load(const std::string& path) {
                                       t.at("end_action").get<std::string>(), t.at("place").get<std::string>()});
         for (const auto& it : p.at("items"))
             page.items.push_back({it.at("n").get<int>(), str(it, "ur"), str(it, "translit"), str(it, "en"),
-                                  str(it, "devanagari"), str(it, "sound")});
+                                  str(it, "devanagari"), str(it, "sound"), str(it, "says")});
         b.pages.push_back(std::move(page));
     }
     return b;

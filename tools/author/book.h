@@ -11,6 +11,7 @@ namespace author {
 struct Item {
     int n = 0;
     std::string ur, translit, en, devanagari, sound;
+    std::string says;  // what the narration says, where it is more than the item's text
 };
 
 struct TimelineRef {

@@ -92,7 +92,36 @@ void checkReferences(const LibraryModel& lib, Report& report) {
     for (const auto& s : lib.symbols()) walk(s, "symbol \"" + s.at("name").get<std::string>() + "\"");
 }
 
+std::string fontName(const std::string& font) {
+    if (font == "urdu") return "Urdu";
+    if (font == "hindi") return "Devanagari";
+    return "Latin";
+}
+
 }  // namespace
+
+void checkTextSizes(const LibraryModel& lib, const Style& style, Report& report) {
+    std::function<void(const Json&, const std::string&)> walk = [&](const Json& s, const std::string& where) {
+        if (s.value("kind", std::string()) == "text") {
+            const std::string font = s.value("font", std::string("latin"));
+            const double size = s.value("size", 0.0), floor = style.smallestText(font);
+            if (size < floor) {
+                std::ostringstream e;
+                e << where << ": " << fontName(font) << " text \"" << s.value("text", std::string()) << "\" is "
+                  << static_cast<int>(size * 10) / 10.0 << " px, below the " << floor
+                  << " px a child can read; give it a larger size or a larger box";
+                report.error(e.str());
+            }
+        }
+        int i = 0;
+        for (const auto& c : s.value("children", Json::array())) {
+            if (c.at("symbol").is_object()) walk(c["symbol"], where + ": children[" + std::to_string(i) + "]" +
+                                                                  (c.contains("name") ? " " + c["name"].get<std::string>() : ""));
+            ++i;
+        }
+    };
+    for (const auto& s : lib.symbols()) walk(s, "symbol \"" + s.at("name").get<std::string>() + "\"");
+}
 
 void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
                   const std::map<int, WritingItems>& writing, const Json& shortSpans, int letters, Report& report) {

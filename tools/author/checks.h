@@ -4,6 +4,7 @@
 #include <string>
 
 #include "book.h"
+#include "style.h"
 #include "model.h"
 #include "timelines.h"
 
@@ -19,5 +20,8 @@ struct WritingItems {
 // `letters`: how many letter tiles a random-tiles page deals.
 void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std::string, TimelinePlan>& plans,
                   const std::map<int, WritingItems>& writing, const Json& shortSpans, int letters, Report& report);
+// Every text of the library, as fitted to its box, at least as large as the palette's smallest
+// size for its font.
+void checkTextSizes(const LibraryModel& lib, const Style& style, Report& report);
 
 }  // namespace author

@@ -8,10 +8,12 @@
 
 #include "book.h"
 #include "checks.h"
+#include "emoji.h"
 #include "layout.h"
 #include "model.h"
 #include "pages.h"
 #include "screens.h"
+#include "shared_symbols.h"
 #include "sources.h"
 #include "speech.h"
 #include "style.h"
@@ -78,6 +80,7 @@ int run(const fs::path& assets, const fs::path& out) {
 
     const auto plans = planTimelines(book, report);
     const WritingPlan writing = planWriting(book, strips, report);
+    usePictureTable(PictureTable::load(assets.string(), book, report));
     addPages(lib, book, layout, style, plans, writing.namedStrip);
     addTimelines(lib, plans, layout);
     addEventSounds(lib, book);
@@ -85,6 +88,7 @@ int run(const fs::path& assets, const fs::path& out) {
                                 ? readJson((assets / "book" / "narration_exceptions.json").string()) : Json::object();
     checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()),
                  static_cast<int>(style.fact("letters")), report);
+    checkTextSizes(lib, style, report);
 
     for (const auto& n : report.notes) std::cerr << "author: " << n << "\n";
     if (!report.errors.empty()) {
@@ -97,6 +101,7 @@ int run(const fs::path& assets, const fs::path& out) {
     Json lj = lib.toJson();
     lj["facts"] = style.facts();
     stripMarkers(lj);
+    const size_t sharedUses = shareRepeatedSymbols(lj);
     const fs::path tmp = out / "library.json.tmp";
     {
         std::ofstream o(tmp);
@@ -104,7 +109,8 @@ int run(const fs::path& assets, const fs::path& out) {
         if (!o) throw SourceError((out / "library.json").string() + ": cannot be written");
     }
     fs::rename(tmp, out / "library.json");
-    std::cerr << "author: " << lib.symbols().size() << " symbols, " << lib.sounds().size() << " sounds -> "
+    std::cerr << "author: " << lib.symbols().size() << " symbols (" << sharedUses << " places name a shared one), "
+              << lib.sounds().size() << " sounds -> "
               << (out / "library.json").string() << "\n";
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "art.h"
@@ -75,7 +76,7 @@ std::string itemButton(const Pages& P, const std::string& name, const Item& it, 
                        const std::string& colour, bool caption) {
     const LayoutNode B = P.L["itemButton"];
     const LayoutNode tx = B["text"];
-    const std::string emoji = emojiForGloss(it.en);
+    const std::string emoji = pictureOf(it);
     const int len = spokenLength(it.ur);
     const LayoutNode rule = B["textSizes"].ruleFor(len);
     double size = rule.has("size") ? rule.num("size") : std::min(h * rule.num("ofHeight"), rule.num("max"));
@@ -141,7 +142,8 @@ double addButtonGrid(const Pages& P, const std::string& owner, const std::vector
     return bottom;
 }
 
-// A pill-shaped icon button of a layout entry (x, y, w, h, icon, fill, down), placed as `name`.
+// A pill-shaped button of a layout entry (x, y, w, h, fill, down; an icon and "shadow": false
+// where given), placed as `name`.
 Json stepButton(const Pages& P, const std::string& owner, const LayoutNode& buttons, const std::string& name, double y) {
     const LayoutNode b = buttons[name];
     PadSpec p;
@@ -149,7 +151,8 @@ Json stepButton(const Pages& P, const std::string& owner, const LayoutNode& butt
     p.h = b.num("h");
     p.r = p.h / 2;
     p.fill = b.str("fill");
-    p.icon = b.str("icon");
+    if (b.has("icon")) p.icon = b.str("icon");
+    if (b.has("shadow")) p.shadow = b.json()["shadow"].get<bool>();
     PadSpec d = p;
     d.fill = b.str("down");
     addButton(P.lib, owner + "." + name, padClip(p), padClip(d), p.w, p.h);
@@ -275,6 +278,32 @@ std::string addLetterTile(const Pages& P) {
     return name;
 }
 
+// A tile's extent as turned, in the tiles' clip.
+struct Box {
+    double left, top, right, bottom;
+};
+
+// Every tile wholly inside the page's width and the tiles' band, and no two tiles on each other
+// (their turned extents apart, so the tiles are too).
+void checkTileScatter(const Page& p, const std::vector<Box>& boxes, double width, double band) {
+    const std::string where = "page " + std::to_string(p.number) + ": letter tile ";
+    auto n = [](double v) { return std::to_string(static_cast<int>(std::round(v))); };
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        if (b.left < 0 || b.right > width || b.top < 0 || b.bottom > band)
+            throw SourceError(where + std::to_string(i + 1) + " reaches out of its band of the page (" + n(b.left) + ".." +
+                              n(b.right) + " across of 0.." + n(width) + ", " + n(b.top) + ".." + n(b.bottom) + " down of 0.." +
+                              n(band) + "); move the scatter in or turn the tiles less (assets/layout/pages.json)");
+        for (size_t j = 0; j < i; ++j) {
+            const Box& o = boxes[j];
+            if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom)
+                throw SourceError(where + std::to_string(j + 1) + " and " + std::to_string(i + 1) +
+                                  " cover each other; space the scatter wider or jitter and turn the tiles less "
+                                  "(assets/layout/pages.json)");
+        }
+    }
+}
+
 // The random tiles page scatters one tile per letter of the alphabet (the signs that follow
 // the letters in the book's alphabet are the page's further items).
 void addRandomTilesPage(const Pages& P, const Page& p) {
@@ -285,23 +314,34 @@ void addRandomTilesPage(const Pages& P, const Page& p) {
     const std::string tile = addLetterTile(P);
     const LayoutNode R = P.L["randomTilesPage"];
     const LayoutNode S = R["scatter"];
+    const double tilesTop = R.num("top");
+    const double band = S.num("rows") * S.num("pitchY");
+    const double tilesBottom = tilesTop + band;
     Json kids = Json::array();
     Json tiles = Json::array();
+    std::vector<Box> boxes;
     // A fixed linear congruential sequence: the same scatter every build.
     unsigned seed = static_cast<unsigned>(S.num("seed"));
     auto rnd = [&seed](int range) { seed = seed * 1103515245u + 12345u; return static_cast<int>((seed >> 16) % static_cast<unsigned>(range)); };
-    const int cols = S.whole("cols"), turn = S.whole("turn");
+    auto offset = [&rnd](int most) { return rnd(2 * most + 1) - most; };
+    const LayoutNode T = R["tile"];
+    const double w = T.num("w"), h = T.num("h");
+    const int cols = S.whole("cols");
     for (int i = 0; i < P.letters; ++i) {
         const int row = i / cols, col = i % cols;
-        // The row's jitter is drawn first: the scatter of every earlier build came out so.
-        const double y = row * S.num("pitchY") + rnd(S.whole("jitterY"));
-        const double x = S.num("x") + col * S.num("pitchX") + rnd(S.whole("jitterX"));
-        Json t = place(tile, x, y, "tile" + std::to_string(i + 1));
-        t["rotation"] = rnd(2 * turn + 1) - turn;
+        const double cx = S.num("centreX") + col * S.num("pitchX") + offset(S.whole("jitterX"));
+        const double cy = S.num("centreY") + row * S.num("pitchY") + offset(S.whole("jitterY"));
+        const int turn = offset(S.whole("turn"));
+        // A placement turns about its origin, the tile's top left corner: place that corner so
+        // that the tile's centre lands on (cx, cy).
+        const double a = turn * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        Json t = place(tile, cx - (w / 2 * c - h / 2 * s), cy - (w / 2 * s + h / 2 * c), "tile" + std::to_string(i + 1));
+        t["rotation"] = turn;
         tiles.push_back(t);
+        const double hx = (w * std::abs(c) + h * std::abs(s)) / 2, hy = (w * std::abs(s) + h * std::abs(c)) / 2;
+        boxes.push_back({cx - hx, cy - hy, cx + hx, cy + hy});
     }
-    const double tilesTop = R.num("top");
-    const double tilesBottom = tilesTop + S.num("rows") * S.num("pitchY");
+    checkTileScatter(p, boxes, P.stageW, band);
     std::vector<Item> extras(p.items.begin() + P.letters, p.items.end());
     Json grid = Json::array();
     const double bottom = addButtonGrid(P, sym, extras, grid, tilesBottom + R.num("gridGap"));
@@ -413,9 +453,9 @@ void addWritingPage(const Pages& P, const Page& p, const std::string& tableStrip
         kids.push_back(place(filledRect(mask.str("fill"), 1, mask.num("w"), bh + mask.num("extraH")), mask.num("x"),
                              mask.num("y"), "mcMaskTop"));
         PadSpec pp = arrows.pad();
-        pp.icon = "icon_prev";
+        pp.icon = arrows.str("prevIcon");
         kids.push_back(place(padClip(pp), arrows.num("prevX"), arrows.num("y"), "btnPrev"));
-        pp.icon = "icon_next";
+        pp.icon = arrows.str("nextIcon");
         kids.push_back(place(padClip(pp), arrows.num("nextX"), arrows.num("y"), "btnNext"));
     } else {
         kids.push_back(place(strip, S.num("x"), S.num("y"), "topScroller"));

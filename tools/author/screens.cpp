@@ -32,9 +32,10 @@ Json ScreenExpander::cardArt(const Json& s, const std::string& fill, const std::
     double w = s.value("w", 280.0), h = s.value("h", 180.0);
     kids.push_back(place(emojiPicture(s.at("emoji").get<std::string>(), h * 0.45), (w - h * 0.45) / 2, h * 0.1));
     if (s.contains("ui")) {
+        // A little taller than the caption's type: Nastaliq stands higher than Latin.
         Json label = {{"ui", s["ui"]}, {"size", h * 0.17 / 0.85}, {"color", style_.color("white")}, {"width", w - 20},
-                      {"height", h * 0.3}, {"class", kSelfSettingCaption}};
-        kids.push_back(place(labelClip(label, where), 10, h * 0.62));
+                      {"height", h * 0.36}, {"class", kSelfSettingCaption}};
+        kids.push_back(place(labelClip(label, where), 10, h * 0.6));
     } else {
         kids.push_back(place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")), h * 0.17,
                                         style_.color("white"), w - 20, h * 0.3, "center", true),

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lessons/narration_tables.h"
+#include "tables/narration.h"
 
 namespace author {
 
 SegmentEnds segmentEndsFor(const std::string& timeline, const std::vector<double>& speech) {
-    if (const auto* t = app::lessons::findNarrationTable(timeline)) return {t->segmentEnds, true};
+    if (const auto* t = tables::findNarrationTable(timeline)) return {t->segmentEnds, true};
     double longest = 0;
     for (double s : speech) longest = std::max(longest, s);
     // Half a second of quiet after the longest narration; never shorter than 1.5 s.

@@ -1,6 +1,6 @@
 #pragma once
 // Where the segments of a narration timeline end: the segment tables the app's narration
-// timelines share (app/lessons). A timeline the tables lack falls back to evenly spread ends,
+// timelines share (tables/, written in assets/tables). A timeline the tables lack falls back to evenly spread ends,
 // each span long enough for the timeline's longest narration, and is reported.
 #include <string>
 #include <vector>

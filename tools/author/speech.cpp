@@ -56,6 +56,7 @@ std::string speakable(std::string s) {
 }  // namespace
 
 std::string narrationScript(const Book& book, const Page& p, const Item& it) {
+    if (!it.says.empty()) return it.says;  // a letter's sound, a mark's name before its sample, ...
     const std::string dash = " — ";
     auto at = it.ur.find(dash);
     if (at != std::string::npos) {
@@ -65,7 +66,7 @@ std::string narrationScript(const Book& book, const Page& p, const Item& it) {
         return (l ? l->nameUr : letter) + " سے " + speakable(word);
     }
     bool letterPage = p.kind == PageKind::Alphabet || p.kind == PageKind::AllLettersWriting ||
-                      p.kind == PageKind::RandomTiles || p.number == 5;
+                      p.kind == PageKind::RandomTiles;
     if (letterPage)
         if (const Letter* l = book.letterOf(it.ur)) return l->nameUr;
     return speakable(it.ur);

@@ -8,6 +8,7 @@ Style Style::load(const std::string& palettePath, const std::string& stagePath) 
     Style s;
     const Json palette = readJson(palettePath), stage = readJson(stagePath);
     for (auto& [k, v] : palette.at("colors").items()) s.colors_[k] = v.get<std::string>();
+    for (auto& [k, v] : palette.at("smallestText").items()) s.smallest_[k] = v.get<double>();
     for (auto& [k, v] : stage.items()) {
         if (k == "comment") continue;
         if (!v.is_number()) throw SourceError(stagePath + ": \"" + k + "\" must be a number");
@@ -27,6 +28,11 @@ double Style::fact(const std::string& name) const {
     auto it = facts_.find(name);
     if (it == facts_.end()) throw SourceError("assets/layout/stage.json has no \"" + name + "\"");
     return it->second.get<double>();
+}
+
+double Style::smallestText(const std::string& font) const {
+    auto it = smallest_.find(font);
+    return it == smallest_.end() ? 0 : it->second;
 }
 
 Json Style::facts() const {

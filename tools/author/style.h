@@ -21,10 +21,13 @@ public:
     double fact(const std::string& name) const;
     // The stage facts, as the library states them.
     Json facts() const;
+    // The smallest size a shown text in `font` may have, after fitting (0: no floor).
+    double smallestText(const std::string& font) const;
 
 private:
     std::map<std::string, std::string> colors_;
-    std::map<std::string, Json> facts_;  // as written, so whole numbers stay whole
+    std::map<std::string, Json> facts_;
+    std::map<std::string, double> smallest_;  // as written, so whole numbers stay whole
 };
 
 }  // namespace author

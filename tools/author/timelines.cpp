@@ -73,7 +73,8 @@ Json segmentArt(const LayoutNode& N, const TimelinePlan& plan, const Item& it) {
         kids.push_back(place(textSymbol(it.ur, "urdu", size, text.str("color"), text.num("w"), text.num("h")), text.num("x"),
                              text.num("y")));
         const std::string side = it.translit.empty() ? it.en : it.translit + gloss.str("separator") + it.en;
-        kids.push_back(place(textSymbol(side, "latin", gloss.num("size"), gloss.str("color"), gloss.num("w"), gloss.num("h")),
+        kids.push_back(place(textSymbol(side, "latin", gloss.num("size"), gloss.str("color"), gloss.num("w"), gloss.num("h"),
+                                        "center", false, true),
                              gloss.num("x"), gloss.num("y")));
     } else {
         const LayoutNode c = N["caption"];
@@ -92,7 +93,7 @@ Json segmentArt(const LayoutNode& N, const TimelinePlan& plan, const Item& it) {
 
 void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& plans, const LayoutNode& layout) {
     const LayoutNode N = layout["narration"];
-    const LayoutNode enter = N["enter"];
+    const LayoutNode enter = N["enter"], leave = N["leave"];
     for (const auto& [name, plan] : plans) {
         Json labels = Json::object(), children = Json::array(), sounds = Json::array();
         const int n = static_cast<int>(plan.ends.size());
@@ -102,11 +103,19 @@ void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& 
             const Item& it = plan.items[static_cast<size_t>(k - 1)];
             const double y = N.num(plan.onContainer ? "yOnContainer" : "yOnPage");
             const double drop = enter.num(plan.onContainer ? "dropOnContainer" : "dropOnPage");
+            // The card is gone by the segment's last frame, where a stopped timeline rests and a
+            // repeat starts again: shown for the narration and a little after, never for the whole
+            // segment.
+            const int narration = static_cast<int>(speechSeconds(plan.scripts[static_cast<size_t>(k - 1)]) * kFps + 0.5);
+            const int gone = std::min(std::max(from, to - 1), from + narration + leave.whole("afterNarration") + leave.whole("frames"));
+            const int shown = std::min(from + enter.whole("frames"), gone);
+            const int sinks = std::max(shown, gone - leave.whole("frames"));
             Json p = place(segmentArt(N, plan, it), N.num("x"), y);
-            p["frames"] = op(from, to);
+            p["frames"] = op(from, gone);
             p["keys"] = Json::array({Json{{"frame", from}, {"alpha", enter.num("alpha")}, {"y", y + drop}},
-                                     Json{{"frame", std::min(from + enter.whole("frames"), to)}, {"alpha", 1}, {"y", y},
-                                          {"tween", true}}});
+                                     Json{{"frame", shown}, {"alpha", 1}, {"y", y}, {"tween", true}},
+                                     Json{{"frame", sinks}, {"alpha", 1}, {"y", y}},
+                                     Json{{"frame", gone}, {"alpha", 0}, {"y", y + leave.num("drop")}, {"tween", true}}});
             children.push_back(p);
             if (!plan.companion) {
                 lib.addSound(plan.soundName(k), plan.scripts[static_cast<size_t>(k - 1)]);

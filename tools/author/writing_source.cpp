@@ -1,6 +1,6 @@
 #include "writing_source.h"
 
-#include "writing/item_tables.h"
+#include "tables/writing_pages.h"
 
 namespace author {
 
@@ -12,7 +12,7 @@ WritingPlan planWriting(const Book& book, const Json& stripsFile, Report& report
         const std::string where = "page " + std::to_string(p.number) + " (" + p.symbol + ")";
         std::string named = strips.value(p.symbol, std::string());
         int items = static_cast<int>(p.items.size());
-        if (const auto* t = app::writing::writingPageOn(p.number)) {
+        if (const auto* t = tables::writingPageOn(p.number)) {
             if (t->className != p.symbol) report.error(where + ": the item tables put " + std::string(t->className) + " here");
             if (t->scrollingStrip != (p.kind == PageKind::WritingScrolling))
                 report.error(where + ": the item tables and the book disagree on whether the strip scrolls");

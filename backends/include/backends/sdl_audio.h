@@ -22,12 +22,12 @@ class SdlAudio : public rt::Audio {
 public:
     struct Options {
         int frequency = 22050;   // the voice's own rate: voices play with no conversion
-        int bufferFrames = 512;  // small, so a tap is heard at once
+        int bufferFrames = 256;  // 11.6 ms at the voice's rate: small, so a tap is heard at once
         int channels = 32;
         // Folder of synthesised voices; empty: $XDG_CACHE_HOME/tovrika (or ~/.cache/tovrika);
         // "-": no disk cache.
         std::string cacheDir;
-        size_t cacheBytes = 16u << 20;        // samples kept in memory (about six minutes of voice)
+        size_t cacheBytes = 8u << 20;         // samples kept in memory (about three minutes of voice)
         double releaseDeviceAfterMs = 5000;   // silence after which the device is closed
     };
     explicit SdlAudio(std::shared_ptr<rt::Library> library);

@@ -16,6 +16,9 @@ class Stage;
 class FrameTick {
 public:
     void run(Stage& stage);
+    // Whether a tick now would change anything: a timeline of more than one frame playing on
+    // the stage, a first frame to run, an ENTER_FRAME listener, or an end-of-tick call queued.
+    bool hasWork(const Stage& stage) const;
     uint64_t count() const { return ticks_; }  // ticks run so far
 
     // Queues `fn` for the end of the current tick (or of the next one, outside a tick). The

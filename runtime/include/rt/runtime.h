@@ -72,6 +72,13 @@ public:
     void advanceFrames(int frames);
     // When the next delay or tick falls due (see Schedule::nextDue).
     double nextDue() const { return schedule_.nextDue(); }
+    // When a real loop that sleeps between passes must wake next: the next delay, and the next
+    // tick while anything moves (a timeline, a first frame to run, an enter-frame listener, an
+    // end-of-tick call, a tween, a scroller's fling); infinity when nothing is due. Input wakes
+    // the loop by itself. The loop asks just before it sleeps: when nothing moves then, the
+    // next pass drops the tick slots slept through, so a timeline started by whatever wakes the
+    // loop (a tap, a delay) shows its first frame for a whole frame.
+    double nextWake();
 
     // One-shot delay; never cancelled; does nothing if `owner` is gone by then.
     void delay(double ms, std::weak_ptr<Object> owner, std::function<void()> fn) {
@@ -99,8 +106,11 @@ public:
     // Typed text for the focused input field.
     void textInput(const std::string& utf8) { input_->textInput(utf8); }
 
-    // Scrollers register to be stepped each pass.
-    int addStepper(std::function<void(double)> step) { return steppers_.add(std::move(step)); }
+    // Scrollers register to be stepped each pass; `busy` says when one moves by itself (see
+    // nextWake).
+    int addStepper(std::function<void(double)> step, std::function<bool()> busy = {}) {
+        return steppers_.add(std::move(step), std::move(busy));
+    }
     void removeStepper(int id) { steppers_.remove(id); }
 
     // The debug trace (standard error on the desktop).
@@ -126,6 +136,7 @@ private:
     Steppers steppers_;
     std::unique_ptr<InputRouter> input_;  // made with the stage it routes to
     bool quit_ = false;
+    bool sleptStill_ = false;  // the loop went to sleep with nothing moving
 };
 
 // The current runtime (see Runtime::current()); asserts that there is one.

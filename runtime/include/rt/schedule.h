@@ -40,9 +40,15 @@ public:
     // through them.
     void dropMissedTicks();
     double nextTickTime() const;
+    // Drops the tick slots before now unrun: a loop that slept while nothing moved has no ticks
+    // to catch up on.
+    void dropTicksBeforeNow();
 
     // When the next delay or tick falls due (never before now).
     double nextDue() const;
+    // When a loop that sleeps must next run a pass: the next delay, and the next tick only when
+    // `ticking` (something moves with the ticks); infinity when neither (never before now).
+    double nextWake(bool ticking) const;
 
 private:
     struct Delay {

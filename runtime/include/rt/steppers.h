@@ -7,7 +7,10 @@ namespace rt {
 
 class Steppers {
 public:
-    int add(std::function<void(double)> step);
+    // `busy` says whether the stepper moves something now; without one it always counts as busy.
+    int add(std::function<void(double)> step, std::function<bool()> busy = {});
+    // Whether any stepper moves something now.
+    bool busy() const;
     void remove(int id);
     // Steps each one with the time of the pass; one removed during the pass is skipped.
     void stepAll(double nowMs);
@@ -17,6 +20,7 @@ private:
     struct Stepper {
         int id;
         std::function<void(double)> step;
+        std::function<bool()> busy;
     };
     std::vector<Stepper> steppers_;
     int seq_ = 0;

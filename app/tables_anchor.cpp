@@ -1,2 +1,0 @@
-// Keeps the tables library non-empty before any table exists.
-namespace app { int tablesAnchor = 0; }
