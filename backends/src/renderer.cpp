@@ -605,8 +605,12 @@ double area(const cairo_rectangle_int_t& r) { return static_cast<double>(r.width
 // The damaged region as a few boxes: neighbours are merged while that adds little area, since
 // each box costs a pass over the tree.
 std::vector<cairo_rectangle_int_t> passesFor(const cairo_region_t* region) {
-    constexpr int kMaxPasses = 4;
+    constexpr int kMaxPasses = 4, kMaxMerged = 48;
     constexpr double kSpareArea = 64 * 64;
+    cairo_rectangle_int_t ext;
+    cairo_region_get_extents(region, &ext);
+    // Changes scattered all over (many objects moving at once) are one pass over their extent.
+    if (cairo_region_num_rectangles(region) > kMaxMerged) return {ext};
     std::vector<cairo_rectangle_int_t> boxes(cairo_region_num_rectangles(region));
     for (size_t i = 0; i < boxes.size(); ++i) cairo_region_get_rectangle(region, static_cast<int>(i), &boxes[i]);
     for (bool merged = true; merged && boxes.size() > 1;) {
@@ -621,11 +625,7 @@ std::vector<cairo_rectangle_int_t> passesFor(const cairo_region_t* region) {
                 }
             }
     }
-    if (boxes.size() > kMaxPasses) {
-        cairo_rectangle_int_t ext;
-        cairo_region_get_extents(region, &ext);
-        boxes = {ext};
-    }
+    if (boxes.size() > kMaxPasses) boxes = {ext};
     return boxes;
 }
 

@@ -82,11 +82,19 @@ JsonValue JsonValue::operator[](size_t i) const {
 }
 
 JsonValue JsonValue::find(std::string_view key) const {
-    if (!isObject()) return {};
-    JsonValue found;
-    for (JsonValue m = first(); m; m = m.next())
-        if (m.key() == key) found = m;  // the last of a repeated key, as a parsed tree keeps it
-    return found;
+    const Node& object = arena_->node(index_);
+    if (object.type != Type::Object) return {};
+    // Keys are short: compared in place rather than through a library call per member.
+    uint32_t found = JsonArena::kNone;
+    for (uint32_t i = object.first; i != JsonArena::kNone; i = arena_->node(i).next) {
+        const Node& m = arena_->node(i);
+        if (m.keyLen != key.size()) continue;
+        const char* k = arena_->chars(m.keyAt, m.keyLen).data();
+        size_t c = 0;
+        while (c < key.size() && k[c] == key[c]) ++c;
+        if (c == key.size()) found = i;  // the last of a repeated key, as a parsed tree keeps it
+    }
+    return found == JsonArena::kNone ? JsonValue() : JsonValue(arena_, found);
 }
 
 std::string JsonValue::dump(size_t limit) const {

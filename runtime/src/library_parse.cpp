@@ -148,14 +148,22 @@ private:
                 if (key == "symbols") readTopSymbol(i, v);
                 else readSound(i, v);
             });
-        for (auto& r : refs_)
-            if (!out_.symbols.count(r.name)) throw LibraryError(r.place + ": unknown symbol \"" + r.name + "\"");
+        for (auto& r : refs_) {
+            auto to = out_.symbols.find(r.name);
+            if (to == out_.symbols.end()) throw LibraryError(r.place + ": unknown symbol \"" + r.name + "\"");
+            r.to = &to->second;
+        }
         refuseSymbolsContainingThemselves();
         return std::move(out_);
     }
 
     // A reference from one symbol (a placement or a button state) to another.
-    struct Ref { std::string place, from, name; };
+    struct Ref {
+        std::string place;
+        const Symbol* from;  // the symbol's own slot in out_.symbols (map nodes stay put)
+        std::string name;
+        const Symbol* to = nullptr;  // found once every symbol is read
+    };
 
     void readTop(std::string_view key, const json& v) {
         if (key == "format") {
@@ -220,14 +228,15 @@ private:
     // A symbol that holds itself, directly or through others, could never be made: every
     // instance would make another inside it. Depth first, without recursion.
     void refuseSymbolsContainingThemselves() const {
-        std::unordered_map<std::string, size_t> index;
+        std::unordered_map<const Symbol*, size_t> index;
         std::vector<const std::string*> names;
+        index.reserve(out_.symbols.size());
         for (auto& [name, symbol] : out_.symbols) {
-            index.emplace(name, names.size());
+            index.emplace(&symbol, names.size());
             names.push_back(&name);
         }
         std::vector<std::vector<std::pair<size_t, const Ref*>>> uses(names.size());
-        for (auto& r : refs_) uses[index.at(r.from)].push_back({index.at(r.name), &r});
+        for (auto& r : refs_) uses[index.at(r.from)].push_back({index.at(r.to), &r});
         enum State : unsigned char { Unseen, OnPath, Done };
         std::vector<State> state(names.size(), Unseen);
         for (size_t start = 0; start < names.size(); ++start) {
@@ -275,8 +284,9 @@ private:
         // Reserve the name now so inline children cannot take it.
         auto [slot, fresh] = out_.symbols.try_emplace(name);
         if (!fresh) fail(place, "duplicate symbol name \"" + name + "\"");
-        if (k == "clip") { s.kind = Symbol::Kind::Clip; readClip(j, s, place); }
-        else if (k == "button") { s.kind = Symbol::Kind::Button; readButton(j, s, place); }
+        const Symbol* self = &slot->second;
+        if (k == "clip") { s.kind = Symbol::Kind::Clip; readClip(j, s, self, place); }
+        else if (k == "button") { s.kind = Symbol::Kind::Button; readButton(j, s, self, place); }
         else if (k == "text") { s.kind = Symbol::Kind::Text; readText(j, s.text, place); }
         else if (k == "shape") { s.kind = Symbol::Kind::Shape; readShape(j, s.shape, place); }
         else if (k == "picture") { s.kind = Symbol::Kind::Picture; readPicture(j, s.picture, place); }
@@ -296,7 +306,7 @@ private:
         return t;
     }
 
-    void readClip(const json& j, Symbol& s, const Place& place) {
+    void readClip(const json& j, Symbol& s, const Symbol* self, const Place& place) {
         ClipData& c = s.clip;
         c.frames = integer(j, "frames", place, 1);
         if (c.frames < 1) fail(Place(place, "frames"), "a clip has at least 1 frame, got " + std::to_string(c.frames));
@@ -331,7 +341,7 @@ private:
             c.children.reserve(children.size());
             size_t i = 0;
             for (json v = children.first(); v; v = v.next(), ++i)
-                c.children.push_back(readPlacement(v, s.name, static_cast<int>(i), c.frames, Place(place, "children", i)));
+                c.children.push_back(readPlacement(v, s.name, self, static_cast<int>(i), c.frames, Place(place, "children", i)));
             for (size_t i = 0; i < c.children.size(); ++i) {
                 const std::string& m = c.children[i].maskedBy;
                 if (m.empty()) continue;
@@ -342,18 +352,19 @@ private:
         }
     }
 
-    Placement readPlacement(const json& j, const std::string& parent, int index, int frames, const Place& place) {
+    Placement readPlacement(const json& j, const std::string& parent, const Symbol* self, int index, int frames,
+                            const Place& place) {
         object(j, place);
         Placement p;
         json sym = j.find("symbol");
         if (!sym) fail(place, "missing symbol");
         if (sym.isString()) {
             p.symbol = std::string(sym.str());
-            refs_.push_back({place.str(), parent, p.symbol});
+            refs_.push_back({place.str(), self, p.symbol});
         } else if (sym.isObject()) {
             p.symbol = parent + "/" + std::to_string(index);
             Place sp(place, "symbol");
-            refs_.push_back({sp.str(), parent, p.symbol});
+            refs_.push_back({sp.str(), self, p.symbol});
             readSymbol(sym, p.symbol, sp);
         } else {
             fail(Place(place, "symbol"), std::string("expected a symbol name or object, got ") + sym.typeName());
@@ -423,7 +434,7 @@ private:
         return p;
     }
 
-    void readButton(const json& j, Symbol& s, const Place& place) {
+    void readButton(const json& j, Symbol& s, const Symbol* self, const Place& place) {
         ButtonData& b = s.button;
         if (!j.find("up")) fail(place, "missing up");
         b.up = string(j, "up", place);
@@ -431,7 +442,7 @@ private:
         b.down = string(j, "down", place);
         b.hit = string(j, "hit", place);
         for (auto [key, name] : {std::pair{"up", &b.up}, {"over", &b.over}, {"down", &b.down}, {"hit", &b.hit}})
-            if (!name->empty()) refs_.push_back({Place(place, key).str(), s.name, *name});
+            if (!name->empty()) refs_.push_back({Place(place, key).str(), self, *name});
     }
 
     static void readText(const json& j, TextData& t, const Place& place) {

@@ -31,8 +31,6 @@ void TextField::setColor(uint32_t c) {
     touchRevision();
 }
 
-// The restriction lists allowed characters and ranges ("0-9", "a-zA-Z"); a '^' switches to
-// listing excluded ones (a leading '^' allows everything not listed after it); '\' escapes.
 bool TextField::takesInput() const {
     if (isInput()) return true;
     const DisplayObject* stageRoot = stage();
@@ -47,6 +45,8 @@ DisplayObject* TextField::hitTarget(Point stagePoint) {
     return takesInput() ? DisplayObject::hitTarget(stagePoint) : nullptr;
 }
 
+// The restriction lists allowed characters and ranges ("0-9", "a-zA-Z"); a '^' switches to
+// listing excluded ones (a leading '^' allows everything not listed after it); '\' escapes.
 bool TextField::accepts(char32_t c) const {
     if (fmt_.restrict.empty()) return true;
     auto r = utf8::decode(fmt_.restrict);

@@ -2,6 +2,8 @@
 // device, and a click in a real X window that shows in the input trace.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <cairo.h>
 
 #include <cstdlib>
@@ -65,6 +67,9 @@ TEST(AppRun, TheCommandLineIsCheckedAndThePlatformIsAndroidOrIOS) {
         {"--quit-after soon", 2},
         {"--after -5", 2},
         {"--no-such-option", 2},
+        {"--quit-after-draws 1", 0},
+        {"--quit-after-draws 1.5", 2},
+        {"--quit-after-draws 1e300", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -75,6 +80,26 @@ TEST(AppRun, TheCommandLineIsCheckedAndThePlatformIsAndroidOrIOS) {
             EXPECT_NE(slurp(d / "err.txt").find("usage: tovrika"), std::string::npos);
         }
     }
+}
+
+// For start-up timing from outside: the app ends once it has drawn its first frame and says
+// when, on the clock all processes share, long before its other deadline. (A still scene is
+// drawn once: nothing is drawn while nothing changes.)
+TEST(AppRun, QuitAfterDrawsReportsWhenTheFramesWereDrawn) {
+    ScratchDir d("app-run-draws");
+    timespec before{};
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" + kDemo +
+                      "' --document Demo --quit-after-draws 1 --quit-after 60000 >'" + (d / "out.txt").string() +
+                      "' 2>'" + (d / "err.txt").string() + "'";
+    ASSERT_EQ(run(cmd), 0) << slurp(d / "err.txt");
+    const std::string out = slurp(d / "out.txt");
+    auto at = out.find("drawn_at_monotonic_ns=");
+    ASSERT_NE(at, std::string::npos) << out;
+    const double drawnNs = std::stod(out.substr(at + 22));
+    const double beforeNs = before.tv_sec * 1e9 + before.tv_nsec;
+    EXPECT_GT(drawnNs, beforeNs);
+    EXPECT_LT(drawnNs - beforeNs, 50e9) << "ended by the other deadline, not after its frames";
 }
 
 TEST(AppRun, FrameSoundReachesTheAudioDevice) {

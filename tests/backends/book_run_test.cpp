@@ -171,13 +171,14 @@ TEST(BookRun, AClickAtTheCentreOfThePageNumberPillOpensItsDialog) {
     // Stage points: Play (375, 880); the chapter-list choice of the first-choice dialog
     // (375, 840); the centre of the page-number pill (375, 50); then the dialog's card
     // (375, 430), which only a shown dialog puts there. Retried until the card answers, as a
-    // slow machine may not have wired a screen when its first click comes.
+    // slow machine (or the sanitizer build on a busy one) may not have wired a screen when its
+    // first click comes, or even shown its window within half a minute.
     fs::path err = d / "err.txt";
     std::ofstream(script) << "set -e\n"
                           << "export SDL_VIDEODRIVER=x11\n"
                           << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
                           << "app=$!\n"
-                          << "wid=$(timeout 30 xdotool search --sync --name Tovrika | head -1)\n"
+                          << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
                           << "eval $(xdotool getwindowgeometry --shell $wid)\n"
                           << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
                           << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"

@@ -58,6 +58,12 @@ TEST_F(RenderTest, DrawingOnlyTheChangesMatchesAWholeRedraw) {
     field->setFormat(input);
     stage().addChild(field);
 
+    std::vector<std::shared_ptr<rt::Shape>> confetti;
+    for (int i = 0; i < 60; ++i) {
+        confetti.push_back(filledRect(0, 0, 6, 6, 0x00AA00 + i * 3));
+        confetti.back()->setPosition(20 + (i % 10) * 71, 40 + (i / 10) * 203);
+        stage().addChild(confetti.back());
+    }
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -91,6 +97,9 @@ TEST_F(RenderTest, DrawingOnlyTheChangesMatchesAWholeRedraw) {
         {"typing", [&] { field->setText("12"); }},
         {"the field loses the focus", [&] { stage().setFocus(nullptr); }},
         {"rotated and scaled", [&] { a->setRotation(30); a->setScale(1.5); }},
+        {"many small objects move at once, all over", [&] {
+             for (auto& c : confetti) c->setPosition(c->x() + 13, c->y() + 7);
+         }},
     };
     for (auto size : {std::pair{750, 1334}, {1344, 2392}}) {
         SCOPED_TRACE(std::to_string(size.first) + " x " + std::to_string(size.second));

@@ -21,7 +21,8 @@ struct LoopOptions {
     std::string screenshotPath;  // with screenshotAfterMs: save the stage then and end
     double screenshotAfterMs = -1;
     double quitAfterMs = -1;     // end after this long
-    int quitAfterDraws = -1;     // end once this many frames have been drawn (start-up timing)
+    int quitAfterDraws = -1;     // end once this many frames have been drawn (start-up timing;
+                                 // a still scene is drawn once)
     double longestSleepMs = 250; // the loop wakes at least this often even with nothing due
 };
 

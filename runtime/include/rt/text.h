@@ -34,7 +34,7 @@ public:
     // nor on a container holding it, below the stage), is a label: it lets the point through to
     // what lies below, so a label laid over a control never takes its taps.
     DisplayObject* hitTarget(Point stagePoint) override;
-    bool takesInput() const;
+    bool takesInput() const;  // input, or listened on: not a label
 
 private:
     std::string text_;

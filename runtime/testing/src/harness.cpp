@@ -154,11 +154,13 @@ bool shownOnStage(const DisplayObject& o) {
 }
 }  // namespace
 
-DisplayObject* Harness::aim(const std::string& path, Point& at) {
+DisplayObject* Harness::aim(const std::string& path, Point& at, bool& clear) {
     DisplayObject* o = find(path);
     if (!o) return nullptr;
     at = centreOf(*o);
-    if (DisplayObject* cover = coverOf(*o)) {
+    DisplayObject* cover = coverOf(*o);
+    clear = cover == nullptr;
+    if (cover) {
         std::ostringstream msg;
         msg << "\"" << path << "\" does not take a finger at its centre (" << at.x << ", " << at.y << "): ";
         if (!shownOnStage(*o))
@@ -168,9 +170,6 @@ DisplayObject* Harness::aim(const std::string& path, Point& at) {
         else
             msg << "it is covered by " << describe(*this, *cover);
         ADD_FAILURE() << msg.str();
-        lastAimCovered_ = true;
-    } else {
-        lastAimCovered_ = false;
     }
     return o;
 }
@@ -186,30 +185,34 @@ void Harness::tap(Point p) {
 
 bool Harness::tap(const std::string& path) {
     Point at;
-    if (!aim(path, at)) return false;
+    bool clear = false;
+    if (!aim(path, at, clear)) return false;
     tap(at);
-    return !lastAimCovered_;
+    return clear;
 }
 
 bool Harness::pressOn(const std::string& path) {
     Point at;
-    if (!aim(path, at)) return false;
+    bool clear = false;
+    if (!aim(path, at, clear)) return false;
     press(at);
-    return !lastAimCovered_;
+    return clear;
 }
 
 bool Harness::moveOnto(const std::string& path) {
     Point at;
-    if (!aim(path, at)) return false;
+    bool clear = false;
+    if (!aim(path, at, clear)) return false;
     move(at);
-    return !lastAimCovered_;
+    return clear;
 }
 
 bool Harness::releaseOn(const std::string& path) {
     Point at;
-    if (!aim(path, at)) return false;
+    bool clear = false;
+    if (!aim(path, at, clear)) return false;
     release(at);
-    return !lastAimCovered_;
+    return clear;
 }
 
 void Harness::drag(Point from, Point to, int steps) {

@@ -76,10 +76,10 @@ public:
     std::string dumpTree(const DisplayObject* from = nullptr, int maxDepth = 4) const;
 
 private:
-    // The object at `path` and its centre in `at`; fails the test when something covers it.
-    DisplayObject* aim(const std::string& path, Point& at);
+    // The object at `path` and its centre in `at`; fails the test when something covers it,
+    // and says so in `clear`.
+    DisplayObject* aim(const std::string& path, Point& at, bool& clear);
 
-    bool lastAimCovered_ = false;
     std::shared_ptr<MemoryStoreProvider> stores_;
     std::shared_ptr<RecordingAudio> audio_;
     RecordingServices recording_;
