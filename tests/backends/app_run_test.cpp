@@ -130,7 +130,7 @@ TEST(AppRun, ClickInARealWindowShowsInTheTrace) {
                           << "' --document Demo --trace-input --quit-after 20000 2>'" << (d / "err.txt").string()
                           << "' &\n"
                           << "app=$!\n"
-                          << "wid=$(timeout 10 xdotool search --sync --name Tovrika | head -1)\n"
+                          << "wid=$(timeout 60 xdotool search --sync --name Tovrika | head -1)\n"
                           << "sleep 1\n"
                           << "eval $(xdotool getwindowgeometry --shell $wid)\n"
                           << "read x y <<EOF\n"

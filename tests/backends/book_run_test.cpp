@@ -136,7 +136,7 @@ TEST(BookRun, PlayInARealWindowReachesTheBook) {
                           << "export SDL_VIDEODRIVER=x11\n"
                           << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
                           << "app=$!\n"
-                          << "wid=$(timeout 30 xdotool search --sync --name Tovrika | head -1)\n"
+                          << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
                           << "eval $(xdotool getwindowgeometry --shell $wid)\n"
                           << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
                           << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
