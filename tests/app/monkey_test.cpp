@@ -32,14 +32,6 @@ uint32_t envNumber(const char* name, uint32_t fallback) {
     return end && !*end ? static_cast<uint32_t>(n) : fallback;
 }
 
-// Shown: on the stage with it and every ancestor visible.
-bool shownOnStage(const rt::DisplayObject& o) {
-    if (!o.onStage()) return false;
-    for (const rt::DisplayObject* p = &o; p; p = p->parent())
-        if (!p->visible()) return false;
-    return true;
-}
-
 bool takesTaps(const rt::DisplayObject& o) {
     for (const char* type : {rt::events::TOUCH_TAP, rt::events::CLICK, rt::events::MOUSE_DOWN, rt::events::MOUSE_UP,
                              rt::events::TOUCH_BEGIN, rt::events::TOUCH_END})
@@ -127,8 +119,9 @@ protected:
     void checkStore(int event) {
         auto check = [&](const nlohmann::json& s, const char* which) {
             ASSERT_TRUE(s.is_object()) << which << " store at event " << event << ": " << s.dump();
-            if (auto it = s.find(local_store::KEY_LANG); it != s.end())
+            if (auto it = s.find(local_store::KEY_LANG); it != s.end()) {
                 ASSERT_TRUE(*it == "ur" || *it == "en" || *it == "hi") << which << " lang at event " << event << ": " << *it;
+            }
             if (auto it = s.find(local_store::KEY_BOOKMARKS); it != s.end()) {
                 ASSERT_TRUE(it->is_array() && it->size() == 174) << which << " bookmarks at event " << event;
                 for (auto& b : *it) ASSERT_TRUE(b.is_boolean()) << which << " bookmarks at event " << event;
