@@ -15,9 +15,9 @@
 #include "backends/prepare_fonts.h"
 #include "backends/sdl_audio.h"
 #include "backends/window.h"
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
-#include "shell/library_facts.h"
+#include "app/shell/library_facts.h"
 
 #ifndef TOVRIKA_LIBRARY
 #define TOVRIKA_LIBRARY "assets/library.json"

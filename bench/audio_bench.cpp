@@ -15,7 +15,7 @@
 #include "backends/speech.h"
 #include "bench_common.h"
 #include "child_run.h"
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 
 namespace {

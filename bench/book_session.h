@@ -15,7 +15,7 @@
 
 #include "backends/frame.h"
 #include "backends/renderer.h"
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_common.h"
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
 

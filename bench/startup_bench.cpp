@@ -16,7 +16,7 @@
 #include "backends/renderer.h"
 #include "bench_common.h"
 #include "child_run.h"
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "book/book_me.h"
+#include "app/book/book_me.h"
 
 #include <exception>
 #include <string>
 
-#include "book/bar_bg_book_row.h"
+#include "app/book/bar_bg_book_row.h"
 #include "rt/runtime.h"
 #include "rt/text.h"
-#include "shell/local_store.h"
-#include "shell/tarvel.h"
+#include "app/shell/local_store.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

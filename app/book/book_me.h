@@ -5,7 +5,7 @@
 // Tarvel::arrBookMe (entry p for page p) and saved at every change.
 #include <memory>
 
-#include "book/touch_scroller.h"
+#include "app/book/touch_scroller.h"
 #include "rt/clip.h"
 #include "rt/event.h"
 

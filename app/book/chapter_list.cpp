@@ -1,10 +1,10 @@
-#include "book/chapter_list.h"
+#include "app/book/chapter_list.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "book/language.h"
-#include "shell/tarvel.h"
+#include "app/book/language.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "book/close_clip.h"
+#include "app/book/close_clip.h"
 
 #include "rt/runtime.h"
 

@@ -1,6 +1,6 @@
-#include "book/hidden_in_urdu.h"
+#include "app/book/hidden_in_urdu.h"
 
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
-#include "book/language.h"
+#include "app/book/language.h"
 
 #include "rt/clip.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

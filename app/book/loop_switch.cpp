@@ -1,6 +1,6 @@
-#include "book/loop_switch.h"
+#include "app/book/loop_switch.h"
 
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

@@ -1,11 +1,11 @@
-#include "book/page_container.h"
+#include "app/book/page_container.h"
 
 #include <algorithm>
 #include <array>
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
-#include "shell/tarvel.h"
+#include "app/shell/constants.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 // hands the page's content clip to the kinetic scroller 50 ms later.
 #include <memory>
 
-#include "book/touch_scroller.h"
+#include "app/book/touch_scroller.h"
 #include "rt/clip.h"
 
 namespace app {

@@ -1,9 +1,9 @@
-#include "book/page_dialog.h"
+#include "app/book/page_dialog.h"
 
-#include "book/language.h"
+#include "app/book/language.h"
 #include "rt/runtime.h"
 #include "rt/text.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

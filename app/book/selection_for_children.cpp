@@ -1,8 +1,8 @@
-#include "book/selection_for_children.h"
+#include "app/book/selection_for_children.h"
 
-#include "book/language.h"
+#include "app/book/language.h"
 #include "rt/runtime.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

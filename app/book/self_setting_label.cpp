@@ -1,6 +1,6 @@
-#include "book/self_setting_label.h"
+#include "app/book/self_setting_label.h"
 
-#include "book/language.h"
+#include "app/book/language.h"
 
 namespace app {
 

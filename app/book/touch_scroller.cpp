@@ -1,7 +1,7 @@
-#include "book/touch_scroller.h"
+#include "app/book/touch_scroller.h"
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
+#include "app/shell/constants.h"
 
 namespace app {
 

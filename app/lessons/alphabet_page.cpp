@@ -1,8 +1,8 @@
-#include "lessons/alphabet_page.h"
+#include "app/lessons/alphabet_page.h"
 
-#include "lessons/narration_label.h"
+#include "app/lessons/narration_label.h"
 #include "rt/runtime.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 

@@ -2,7 +2,7 @@
 // The alphabet page: a letter stepper with a frame per letter and its own Play, Previous and
 // Next. Letter k is segment k of the holder's narration timeline; the page narrates its letter
 // when shown and after every step.
-#include "lessons/letter_stepper.h"
+#include "app/lessons/letter_stepper.h"
 #include "rt/clip.h"
 #include "rt/event.h"
 

@@ -1,6 +1,6 @@
-#include "lessons/language_frames_page.h"
+#include "app/lessons/language_frames_page.h"
 
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 

@@ -1,7 +1,7 @@
-#include "lessons/letter_stepper.h"
+#include "app/lessons/letter_stepper.h"
 
 #include "rt/event.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 

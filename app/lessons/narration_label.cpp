@@ -1,6 +1,6 @@
-#include "lessons/narration_label.h"
+#include "app/lessons/narration_label.h"
 
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 

@@ -1,7 +1,7 @@
-#include "lessons/narration_timeline.h"
+#include "app/lessons/narration_timeline.h"
 
 #include "rt/runtime.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 

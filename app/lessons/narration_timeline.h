@@ -5,7 +5,7 @@
 // named like the symbol says where the ends lie and which end action they apply.
 #include <cstdint>
 
-#include "lessons/narration_tables.h"
+#include "app/lessons/narration_tables.h"
 #include "rt/clip.h"
 
 namespace app::lessons {

@@ -1,11 +1,11 @@
-#include "lessons/random_tiles_page.h"
+#include "app/lessons/random_tiles_page.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 
-#include "lessons/narration_label.h"
-#include "shell/tarvel.h"
+#include "app/lessons/narration_label.h"
+#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "lessons/tap_to_play_page.h"
-#include "shell/constants.h"
+#include "app/lessons/tap_to_play_page.h"
+#include "app/shell/constants.h"
 
 namespace app::lessons {
 

@@ -1,13 +1,13 @@
-#include "lessons/register_lessons.h"
+#include "app/lessons/register_lessons.h"
 
 #include <string>
 
-#include "lessons/alphabet_page.h"
-#include "lessons/language_frames_page.h"
-#include "lessons/narration_tables.h"
-#include "lessons/narration_timeline.h"
-#include "lessons/random_tiles_page.h"
-#include "lessons/tap_to_play_page.h"
+#include "app/lessons/alphabet_page.h"
+#include "app/lessons/language_frames_page.h"
+#include "app/lessons/narration_tables.h"
+#include "app/lessons/narration_timeline.h"
+#include "app/lessons/random_tiles_page.h"
+#include "app/lessons/tap_to_play_page.h"
 
 namespace app {
 

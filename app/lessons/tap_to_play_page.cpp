@@ -1,9 +1,9 @@
-#include "lessons/tap_to_play_page.h"
+#include "app/lessons/tap_to_play_page.h"
 
-#include "lessons/narration_label.h"
+#include "app/lessons/narration_label.h"
 #include "rt/button.h"
 #include "rt/runtime.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 

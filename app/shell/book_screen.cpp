@@ -1,12 +1,12 @@
 // The book screen of the document: its set-up, the page navigation and the about screen.
 #include <memory>
 
-#include "book/language.h"
+#include "app/book/language.h"
 #include "rt/runtime.h"
 #include "rt/text.h"
-#include "shell/constants.h"
-#include "shell/tarvel.h"
-#include "ui/credits_screen.h"
+#include "app/shell/constants.h"
+#include "app/shell/tarvel.h"
+#include "app/ui/credits_screen.h"
 
 namespace app {
 

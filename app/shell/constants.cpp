@@ -1,4 +1,4 @@
-#include "shell/constants.h"
+#include "app/shell/constants.h"
 
 #include "rt/runtime.h"
 

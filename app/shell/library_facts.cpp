@@ -1,9 +1,9 @@
-#include "shell/library_facts.h"
+#include "app/shell/library_facts.h"
 
 #include <cstdio>
 #include <string>
 
-#include "shell/constants.h"
+#include "app/shell/constants.h"
 
 namespace app {
 

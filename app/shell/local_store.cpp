@@ -1,9 +1,9 @@
-#include "shell/local_store.h"
+#include "app/shell/local_store.h"
 
 #include <exception>
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
+#include "app/shell/constants.h"
 
 namespace app::local_store {
 

@@ -1,12 +1,12 @@
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 #include <exception>
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
-#include "shell/local_store.h"
-#include "ui/credits_screen.h"
-#include "utils/rate_application.h"
+#include "app/shell/constants.h"
+#include "app/shell/local_store.h"
+#include "app/ui/credits_screen.h"
+#include "app/utils/rate_application.h"
 
 namespace app {
 

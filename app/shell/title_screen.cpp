@@ -1,8 +1,8 @@
 // The title screen of the document: Play and the choice of label language.
-#include "book/language.h"
+#include "app/book/language.h"
 #include "rt/runtime.h"
-#include "shell/local_store.h"
-#include "shell/tarvel.h"
+#include "app/shell/local_store.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

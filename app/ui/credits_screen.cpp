@@ -1,14 +1,14 @@
-#include "ui/credits_screen.h"
+#include "app/ui/credits_screen.h"
 
 #include <exception>
 
-#include "book/language.h"
+#include "app/book/language.h"
 #include "rt/runtime.h"
-#include "shell/constants.h"
-#include "shell/tarvel.h"
-#include "ui/parental_gate.h"
-#include "utils/rate_application.h"
-#include "utils/share_coding.h"
+#include "app/shell/constants.h"
+#include "app/shell/tarvel.h"
+#include "app/ui/parental_gate.h"
+#include "app/utils/rate_application.h"
+#include "app/utils/share_coding.h"
 
 namespace app {
 

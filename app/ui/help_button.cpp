@@ -1,7 +1,7 @@
-#include "ui/help_button.h"
+#include "app/ui/help_button.h"
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
+#include "app/shell/constants.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
-#include "ui/more_apps_button.h"
+#include "app/ui/more_apps_button.h"
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
-#include "shell/tarvel.h"
-#include "ui/parental_gate.h"
+#include "app/shell/constants.h"
+#include "app/shell/tarvel.h"
+#include "app/ui/parental_gate.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "ui/parental_gate.h"
+#include "app/ui/parental_gate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "rt/runtime.h"
 #include "rt/text.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
-#include "utils/rate_application.h"
+#include "app/utils/rate_application.h"
 
 #include <exception>
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
+#include "app/shell/constants.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
-#include "utils/share_coding.h"
+#include "app/utils/share_coding.h"
 
 #include "rt/runtime.h"
-#include "shell/constants.h"
+#include "app/shell/constants.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
-#include "writing/all_letters_writing_page.h"
+#include "app/writing/all_letters_writing_page.h"
 
 #include <string>
 
-#include "lessons/narration_label.h"
+#include "app/lessons/narration_label.h"
 #include "rt/runtime.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::writing {
 

@@ -4,8 +4,8 @@
 // narration timeline (`mcSound1` beside the page on its parent), and the writing canvas.
 #include <memory>
 
-#include "lessons/letter_stepper.h"
-#include "writing/writing_canvas.h"
+#include "app/lessons/letter_stepper.h"
+#include "app/writing/writing_canvas.h"
 
 namespace app::writing {
 

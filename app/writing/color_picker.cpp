@@ -1,10 +1,10 @@
-#include "writing/color_picker.h"
+#include "app/writing/color_picker.h"
 
 #include <string>
 
 #include "rt/runtime.h"
-#include "shell/tarvel.h"
-#include "writing/pen_entries.h"
+#include "app/shell/tarvel.h"
+#include "app/writing/pen_entries.h"
 
 namespace app::writing {
 

@@ -1,4 +1,4 @@
-#include "writing/pen_entries.h"
+#include "app/writing/pen_entries.h"
 
 namespace app::writing {
 

@@ -1,13 +1,13 @@
-#include "writing/register_writing.h"
+#include "app/writing/register_writing.h"
 
 #include <string>
 
-#include "writing/all_letters_writing_page.h"
-#include "writing/color_picker.h"
-#include "writing/item_tables.h"
-#include "writing/width_picker.h"
-#include "writing/writing_page.h"
-#include "writing/writing_strip.h"
+#include "app/writing/all_letters_writing_page.h"
+#include "app/writing/color_picker.h"
+#include "app/writing/item_tables.h"
+#include "app/writing/width_picker.h"
+#include "app/writing/writing_page.h"
+#include "app/writing/writing_strip.h"
 
 namespace app {
 void registerWritingClasses(rt::ClassRegistry& registry) {

@@ -1,7 +1,7 @@
-#include "writing/width_picker.h"
+#include "app/writing/width_picker.h"
 
-#include "shell/tarvel.h"
-#include "writing/pen_entries.h"
+#include "app/shell/tarvel.h"
+#include "app/writing/pen_entries.h"
 
 namespace app::writing {
 

@@ -1,10 +1,10 @@
-#include "writing/writing_canvas.h"
+#include "app/writing/writing_canvas.h"
 
 #include <memory>
 
 #include "rt/runtime.h"
 #include "rt/shape.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::writing {
 

@@ -1,11 +1,11 @@
-#include "writing/writing_page.h"
+#include "app/writing/writing_page.h"
 
 #include <charconv>
 #include <string>
 
 #include "rt/runtime.h"
-#include "shell/tarvel.h"
-#include "writing/writing_strip.h"
+#include "app/shell/tarvel.h"
+#include "app/writing/writing_strip.h"
 
 namespace app::writing {
 

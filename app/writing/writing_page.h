@@ -4,8 +4,8 @@
 // its strip one window (`mcMaskTop`) at a time with `btnPrev` and `btnNext`. One class serves
 // every writing page; the page's item table (by its class name) gives its sounds and variant.
 #include "rt/clip.h"
-#include "writing/item_tables.h"
-#include "writing/writing_canvas.h"
+#include "app/writing/item_tables.h"
+#include "app/writing/writing_canvas.h"
 
 namespace app::writing {
 

@@ -1,4 +1,4 @@
-#include "writing/writing_strip.h"
+#include "app/writing/writing_strip.h"
 
 #include <string>
 

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "backends/renderer.h"
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
 

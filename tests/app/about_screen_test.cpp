@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "book/self_setting_label.h"
-#include "ui/credits_screen.h"
-#include "ui/help_button.h"
+#include "app/book/self_setting_label.h"
+#include "app/ui/credits_screen.h"
+#include "app/ui/help_button.h"
 
 namespace app::testing {
 namespace {

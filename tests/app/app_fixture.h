@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "book/book_me.h"
-#include "book/page_dialog.h"
-#include "register_classes.h"
+#include "app/book/book_me.h"
+#include "app/book/page_dialog.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
-#include "shell/constants.h"
-#include "shell/tarvel.h"
+#include "app/shell/constants.h"
+#include "app/shell/tarvel.h"
 
 namespace app::testing {
 

@@ -1,7 +1,7 @@
 // Bookmarks: the mark, the list window and its rows, kept across restarts.
 #include "app_fixture.h"
 
-#include "book/bar_bg_book_row.h"
+#include "app/book/bar_bg_book_row.h"
 
 namespace app::testing {
 namespace {

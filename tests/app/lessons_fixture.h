@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app_fixture.h"
-#include "lessons/narration_tables.h"
-#include "lessons/narration_timeline.h"
+#include "app/lessons/narration_tables.h"
+#include "app/lessons/narration_timeline.h"
 
 namespace app::testing {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "lessons/random_tiles_page.h"
+#include "app/lessons/random_tiles_page.h"
 #include "lessons_fixture.h"
 
 namespace app::testing {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "book/chapter_list.h"
-#include "shell/local_store.h"
-#include "ui/credits_screen.h"
-#include "ui/parental_gate.h"
-#include "writing/color_picker.h"
-#include "writing/width_picker.h"
-#include "writing/writing_canvas.h"
+#include "app/book/chapter_list.h"
+#include "app/shell/local_store.h"
+#include "app/ui/credits_screen.h"
+#include "app/ui/parental_gate.h"
+#include "app/writing/color_picker.h"
+#include "app/writing/width_picker.h"
+#include "app/writing/writing_canvas.h"
 
 namespace app::testing {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app_fixture.h"
 #include "rt/text.h"
-#include "ui/credits_screen.h"
-#include "ui/parental_gate.h"
+#include "app/ui/credits_screen.h"
+#include "app/ui/parental_gate.h"
 
 namespace app::testing {
 

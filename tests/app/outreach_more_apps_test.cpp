@@ -1,7 +1,7 @@
 // The more-apps button on the last page: its own gate in front of the maker's apps page, and
 // no about screen.
 #include "outreach_fixture.h"
-#include "ui/more_apps_button.h"
+#include "app/ui/more_apps_button.h"
 
 namespace app::testing {
 namespace {

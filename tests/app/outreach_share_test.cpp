@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "outreach_fixture.h"
-#include "utils/share_coding.h"
+#include "app/utils/share_coding.h"
 
 namespace app::testing {
 namespace {

@@ -1,9 +1,9 @@
 // The page container: every page's entry, which pages scroll, and dragging a page.
 #include "app_fixture.h"
 
-#include "book/hidden_in_urdu.h"
-#include "book/page_container.h"
-#include "book/self_setting_label.h"
+#include "app/book/hidden_in_urdu.h"
+#include "app/book/page_container.h"
+#include "app/book/self_setting_label.h"
 
 namespace app::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Start-up, the stored label language, looping at launch and the title screen.
 #include "app_fixture.h"
 
-#include "book/language.h"
-#include "book/self_setting_label.h"
+#include "app/book/language.h"
+#include "app/book/self_setting_label.h"
 
 namespace app::testing {
 namespace {

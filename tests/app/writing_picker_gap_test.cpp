@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
-#include "shell/tarvel.h"
+#include "app/shell/tarvel.h"
 
 namespace app::testing {
 namespace {

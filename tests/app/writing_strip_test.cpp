@@ -3,7 +3,7 @@
 // after each entry to frame 1; the scrolling strip's Previous and Next.
 #include "writing_fixture.h"
 
-#include "writing/item_tables.h"
+#include "app/writing/item_tables.h"
 
 namespace app::testing {
 namespace {

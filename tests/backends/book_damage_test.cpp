@@ -4,7 +4,7 @@
 // a fractional offset and every object lands between pixels.
 #include <gtest/gtest.h>
 
-#include "register_classes.h"
+#include "app/register_classes.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
 #include "two_ways.h"

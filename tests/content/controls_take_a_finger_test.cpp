@@ -13,8 +13,8 @@
 #include <rt/rt.h>
 #include <rt/testing/harness.h>
 
-#include "register_classes.h"
-#include "ui/credits_screen.h"
+#include "app/register_classes.h"
+#include "app/ui/credits_screen.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <rt/testing/harness.h>
 
 #include "book_source.h"
-#include "shell/library_facts.h"
-#include "lessons/narration_tables.h"
-#include "writing/item_tables.h"
+#include "app/shell/library_facts.h"
+#include "app/lessons/narration_tables.h"
+#include "app/writing/item_tables.h"
 
 using content_test::book;
 using content_test::page;

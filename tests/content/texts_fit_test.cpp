@@ -13,7 +13,7 @@
 #include <rt/rt.h>
 #include <rt/testing/harness.h>
 
-#include "register_classes.h"
+#include "app/register_classes.h"
 
 namespace {
 
