@@ -11,13 +11,13 @@
 #include <system_error>
 #include <vector>
 
+#include "app/register_classes.h"
+#include "app/shell/library_facts.h"
 #include "backends/desktop_services.h"
 #include "backends/prepare_fonts.h"
 #include "backends/sdl_audio.h"
 #include "backends/window.h"
-#include "app/register_classes.h"
 #include "rt/rt.h"
-#include "app/shell/library_facts.h"
 
 #ifndef TOVRIKA_LIBRARY
 #define TOVRIKA_LIBRARY "assets/library.json"
@@ -177,7 +177,9 @@ int main(int argc, char** argv) {
     backends::DesktopServiceOptions so;
     so.stores = stores;
     so.dataDir = stores->directory();
-    so.onExit = [&running] { if (running) running->requestQuit(); };
+    so.onExit = [&running] {
+        if (running) running->requestQuit();
+    };
     so.platform = opt.platform;
 
     rt::RuntimeConfig config;
@@ -206,7 +208,8 @@ int main(int argc, char** argv) {
         // timeline plays on to the title screen. Both ticks run before the loop draws, so the
         // first frame drawn shows the title rather than an empty stage one tick early.
         runtime.advanceFrames(1);
-        if (auto* doc = dynamic_cast<rt::Clip*>(runtime.document()); doc && doc->currentFrame() == 1 && doc->isPlaying())
+        if (auto* doc = dynamic_cast<rt::Clip*>(runtime.document());
+            doc && doc->currentFrame() == 1 && doc->isPlaying())
             runtime.advanceFrames(1);
     } catch (const rt::LibraryError& e) {
         std::fprintf(stderr, "%s\n", e.what());

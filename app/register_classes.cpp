@@ -32,7 +32,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     registry.add<CloseClip>("CloseClip");
     registry.add<SelfSettingLabel>("KHADAJ_TXT");
     registry.add<SelfSettingLabel>("bookmarkTopBorder");
-    registry.add<SelfSettingLabel>("CardCaptionLabel");  // the about screen's and the last page's tiles
+    registry.add<SelfSettingLabel>("CardCaptionLabel");   // the about screen's and the last page's tiles
     registry.add<SelfSettingLabel>("GateQuestionLabel");  // the parental gate's question
     registry.add<HiddenInUrdu>("aaaam_txt");
     // About screen.

@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/register_classes.h"
 #include "backends/sdl_audio.h"
 #include "backends/speech.h"
 #include "bench_common.h"
 #include "child_run.h"
-#include "app/register_classes.h"
 #include "rt/rt.h"
 
 namespace {
@@ -91,7 +91,9 @@ struct Book {
         rt->startDocument("Tarvel");
         runFor(1000);  // the title screen, as a child first sees it
     }
-    rt::DisplayObject* find(const std::string& path) { return dynamic_cast<rt::Container&>(*rt->document()).find(path); }
+    rt::DisplayObject* find(const std::string& path) {
+        return dynamic_cast<rt::Container&>(*rt->document()).find(path);
+    }
     bool tap(const std::string& path) {
         rt::DisplayObject* o = find(path);
         if (!o) return false;
@@ -113,7 +115,8 @@ struct Book {
     void goToPage(int page) {
         if (!find("mcPageDialog") || !find("mcPageDialog")->visible()) tap("btnPage");
         rt->advance(150);
-        if (auto* field = dynamic_cast<rt::TextField*>(find("mcPageDialog.txtPage"))) field->setText(std::to_string(page));
+        if (auto* field = dynamic_cast<rt::TextField*>(find("mcPageDialog.txtPage")))
+            field->setText(std::to_string(page));
         tap("mcPageDialog.btnGo");
     }
 };

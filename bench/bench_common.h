@@ -25,7 +25,8 @@ inline std::string libraryForColdStart(std::string& document) {
 }
 
 struct StageSurface {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rt::STAGE_WIDTH), static_cast<int>(rt::STAGE_HEIGHT));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rt::STAGE_WIDTH),
+                                                          static_cast<int>(rt::STAGE_HEIGHT));
     cairo_t* cr = cairo_create(surface);
     ~StageSurface() {
         cairo_destroy(cr);

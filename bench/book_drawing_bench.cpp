@@ -69,7 +69,10 @@ void BM_BookPageTurnsTapNextToNewPageDrawn(benchmark::State& state) {
     }
     report(state, turns, "turns");
 }
-BENCHMARK(BM_BookPageTurnsTapNextToNewPageDrawn)->Args({750, 1334})->Args({1344, 2392})->Iterations(1)
+BENCHMARK(BM_BookPageTurnsTapNextToNewPageDrawn)
+    ->Args({750, 1334})
+    ->Args({1344, 2392})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // The same walk a second time in the same process, after going back to page 1: what the
@@ -94,7 +97,10 @@ void BM_BookPageTurnsSecondVisit(benchmark::State& state) {
     }
     report(state, turns, "turns");
 }
-BENCHMARK(BM_BookPageTurnsSecondVisit)->Args({750, 1334})->Args({1344, 2392})->Iterations(1)
+BENCHMARK(BM_BookPageTurnsSecondVisit)
+    ->Args({750, 1334})
+    ->Args({1344, 2392})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // Tracing on page 13, a writing page: one finger move of a stroke across its canvas (the move

@@ -13,9 +13,9 @@
 
 #include <cairo.h>
 
+#include "app/register_classes.h"
 #include "backends/frame.h"
 #include "backends/renderer.h"
-#include "app/register_classes.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
 

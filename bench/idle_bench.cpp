@@ -1,11 +1,10 @@
 // Idle: the real app as a fresh process, left alone on its title screen: headless (dummy video
 // driver; argument 0) or in a window on the X server named by $DISPLAY (argument 1, skipped
-// without one), the audio on the dummy driver either way. After a settling time (start-up, the way to the title screen, and the sound
-// device's release after its stretch of silence), the CPU time of its threads and their wake-ups
-// (context switches) are read from /proc over a window of wall time. Nothing is tapped, so
-// nothing moves or sounds once the title screen is up. cpu_percent_of_core comes from the
-// scheduler's nanosecond counts; cpu_percent_from_ticks from the kernel's 10 ms clock ticks (it
-// also counts threads that ended in the window).
+// without one), the audio on the dummy driver either way. After a settling time (start-up, the way to the title screen,
+// and the sound device's release after its stretch of silence), the CPU time of its threads and their wake-ups (context
+// switches) are read from /proc over a window of wall time. Nothing is tapped, so nothing moves or sounds once the
+// title screen is up. cpu_percent_of_core comes from the scheduler's nanosecond counts; cpu_percent_from_ticks from the
+// kernel's 10 ms clock ticks (it also counts threads that ended in the window).
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -40,12 +39,14 @@ void BM_IdleAppCpuAndWakeups(benchmark::State& state) {
         state.SkipWithError("no X server: set DISPLAY");
         return;
     }
-    const std::string cache = (std::filesystem::temp_directory_path() / ("idle-bench-" + std::to_string(getpid()))).string();
+    const std::string cache =
+        (std::filesystem::temp_directory_path() / ("idle-bench-" + std::to_string(getpid()))).string();
     std::vector<std::string> env = {x11 ? "SDL_VIDEODRIVER=x11" : "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
                                     "XDG_CACHE_HOME=" + cache};
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
-        if (v.rfind("SDL_VIDEODRIVER=", 0) && v.rfind("SDL_AUDIODRIVER=", 0) && v.rfind("XDG_CACHE_HOME=", 0)) env.push_back(v);
+        if (v.rfind("SDL_VIDEODRIVER=", 0) && v.rfind("SDL_AUDIODRIVER=", 0) && v.rfind("XDG_CACHE_HOME=", 0))
+            env.push_back(v);
     }
     std::vector<char*> envp;
     for (auto& v : env) envp.push_back(v.data());
@@ -87,6 +88,12 @@ void BM_IdleAppCpuAndWakeups(benchmark::State& state) {
     state.counters["threads"] = threads;
 #endif
 }
-BENCHMARK(BM_IdleAppCpuAndWakeups)->Arg(0)->Arg(1)->ArgName("x11")->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleAppCpuAndWakeups)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("x11")
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

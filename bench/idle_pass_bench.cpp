@@ -3,8 +3,8 @@
 // enter-frame check) and the wake query after it. No drawing: nothing changed.
 #include <benchmark/benchmark.h>
 
-#include "bench_common.h"
 #include "app/register_classes.h"
+#include "bench_common.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
 

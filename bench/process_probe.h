@@ -49,7 +49,10 @@ inline ProcessSample sampleProcess(pid_t pid) {
         unsigned long long utime = 0, stime = 0;
         for (int i = 3; rest >> field; ++i) {
             if (i == 14) utime = std::stoull(field);
-            if (i == 15) { stime = std::stoull(field); break; }
+            if (i == 15) {
+                stime = std::stoull(field);
+                break;
+            }
         }
         s.cpuSeconds = static_cast<double>(utime + stime) / hz;
     }

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/register_classes.h"
 #include "backends/renderer.h"
 #include "bench_common.h"
 #include "child_run.h"
-#include "app/register_classes.h"
 #include "rt/rt.h"
 
 namespace {
@@ -78,6 +78,9 @@ void BM_ColdStartFreshProcess_ToFirstFrameWithContent(benchmark::State& state) {
     state.counters["whole_process_s"] = benchmark::Counter(wholeProcess, benchmark::Counter::kAvgIterations);
     std::filesystem::remove_all(home);
 }
-BENCHMARK(BM_ColdStartFreshProcess_ToFirstFrameWithContent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartFreshProcess_ToFirstFrameWithContent)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/book/bar_bg_book_row.h"
-#include "rt/runtime.h"
-#include "rt/text.h"
 #include "app/shell/local_store.h"
 #include "app/shell/tarvel.h"
+#include "rt/runtime.h"
+#include "rt/text.h"
 
 namespace app {
 
@@ -51,13 +51,16 @@ void BookMe::watchMarkRests() {
     watchingMark_ = true;
     for (const char* state : {"gray", "red"}) {
         int frame = m->frameOfLabel(state);
-        if (frame) m->addFrameScript(frame, [this, m] {
-            m->stop();
-            markCameToRest();
-        });
+        if (frame)
+            m->addFrameScript(frame, [this, m] {
+                m->stop();
+                markCameToRest();
+            });
     }
-    if (m->hasLabel("gray")) m->gotoAndStop("gray");
-    else m->stop();
+    if (m->hasLabel("gray"))
+        m->gotoAndStop("gray");
+    else
+        m->stop();
 }
 
 void BookMe::markCameToRest() {
@@ -70,8 +73,7 @@ void BookMe::setUpArray() {
     Tarvel::so_Bookmark = local_store::open();
     const size_t n = static_cast<size_t>(parentRef ? parentRef->totalFrames() : 0) + 1;
     bool save = false;
-    const nlohmann::json* stored =
-        Tarvel::so_Bookmark ? Tarvel::so_Bookmark->get(local_store::KEY_BOOKMARKS) : nullptr;
+    const nlohmann::json* stored = Tarvel::so_Bookmark ? Tarvel::so_Bookmark->get(local_store::KEY_BOOKMARKS) : nullptr;
     if (stored && stored->is_array()) {
         Tarvel::arrBookMe.clear();
         for (const auto& entry : *stored) Tarvel::arrBookMe.push_back(entry.is_boolean() && entry.get<bool>());
@@ -149,8 +151,8 @@ void BookMe::closeHandler() {
 }
 
 void BookMe::manageTop2Buttons() {
-    bool flag = frameNumber >= 0 && frameNumber < static_cast<int>(Tarvel::arrBookMe.size()) &&
-                Tarvel::arrBookMe[frameNumber];
+    bool flag =
+        frameNumber >= 0 && frameNumber < static_cast<int>(Tarvel::arrBookMe.size()) && Tarvel::arrBookMe[frameNumber];
     if (auto* add = require("mcWinBookList.btnAddBookMark")) add->setVisible(!flag);
     if (auto* remove = require("mcWinBookList.btnRemoveBookmark")) remove->setVisible(flag);
 
@@ -171,8 +173,7 @@ void BookMe::manageTop2Buttons() {
         if (auto* txt = row->requireAs<rt::TextField>("txtPageNumber")) txt->setText(std::to_string(page));
         row->num = static_cast<int>(page);
         if (auto* b = row->require("btnOpen")) b->on(rt::events::CLICK, this, &BookMe::openPageHandler);
-        if (auto* b = row->require("btnDeleteBook"))
-            b->on(rt::events::CLICK, this, &BookMe::deleteBookBarkHandler);
+        if (auto* b = row->require("btnDeleteBook")) b->on(rt::events::CLICK, this, &BookMe::deleteBookBarkHandler);
     }
 }
 

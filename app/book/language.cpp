@@ -1,7 +1,7 @@
 #include "app/book/language.h"
 
-#include "rt/clip.h"
 #include "app/shell/tarvel.h"
+#include "rt/clip.h"
 
 namespace app {
 

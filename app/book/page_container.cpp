@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "rt/runtime.h"
 #include "app/shell/constants.h"
 #include "app/shell/tarvel.h"
+#include "rt/runtime.h"
 
 namespace app {
 
 namespace {
-constexpr std::array<int, 40> kFixedPages = {2,  3,  13, 21, 24, 26, 28,  30,  35,  38,  42,  45,  49, 52,
-                                             55, 58, 60, 63, 65, 68, 71,  74,  77,  80,  83,  85,  88, 90,
+constexpr std::array<int, 40> kFixedPages = {2,  3,  13, 21,  24,  26,  28,  30,  35,  38,  42,  45, 49, 52,
+                                             55, 58, 60, 63,  65,  68,  71,  74,  77,  80,  83,  85, 88, 90,
                                              93, 96, 99, 101, 103, 105, 107, 110, 113, 115, 117, 173};
 }
 

@@ -1,21 +1,17 @@
 #include "app/book/page_dialog.h"
 
 #include "app/book/language.h"
+#include "app/shell/tarvel.h"
 #include "rt/runtime.h"
 #include "rt/text.h"
-#include "app/shell/tarvel.h"
 
 namespace app {
 
-PageDialog::PageDialog(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &PageDialog::frame1);
-}
+PageDialog::PageDialog(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &PageDialog::frame1); }
 
 void PageDialog::frame1() { rt::current().delay(100, this, &PageDialog::dilayCall1); }
 
-rt::Clip* PageDialog::container() const {
-    return parent() ? parent()->requireAs<rt::Clip>("mcCon") : nullptr;
-}
+rt::Clip* PageDialog::container() const { return parent() ? parent()->requireAs<rt::Clip>("mcCon") : nullptr; }
 
 void PageDialog::dilayCall1() {
     auto* field = requireAs<rt::TextField>("txtPage");

@@ -1,8 +1,8 @@
 #include "app/book/selection_for_children.h"
 
 #include "app/book/language.h"
-#include "rt/runtime.h"
 #include "app/shell/tarvel.h"
+#include "rt/runtime.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/book/touch_scroller.h"
 
-#include "rt/runtime.h"
 #include "app/shell/constants.h"
+#include "rt/runtime.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Drives a kinetic scroller from the pointer: presses and moves on the content drag it, and
-// every release on the stage flings it. Shared by the page container (pages, the stage's width by the page view's height)
-// and the bookmark list (rows).
+// every release on the stage flings it. Shared by the page container (pages, the stage's width by the page view's
+// height) and the bookmark list (rows).
 #include <memory>
 
 #include "rt/event.h"

@@ -1,14 +1,12 @@
 #include "app/lessons/alphabet_page.h"
 
 #include "app/lessons/narration_label.h"
-#include "rt/runtime.h"
 #include "app/shell/tarvel.h"
+#include "rt/runtime.h"
 
 namespace app::lessons {
 
-AlphabetPage::AlphabetPage(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &AlphabetPage::setUp);
-}
+AlphabetPage::AlphabetPage(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &AlphabetPage::setUp); }
 
 // Runs when the page is shown and whenever Previous brings it back to the first letter.
 void AlphabetPage::setUp() {

@@ -1,7 +1,7 @@
 #include "app/lessons/letter_stepper.h"
 
-#include "rt/event.h"
 #include "app/shell/tarvel.h"
+#include "rt/event.h"
 
 namespace app::lessons {
 

@@ -11,8 +11,7 @@ namespace app::lessons {
 
 class LetterStepper : public rt::Object {
 public:
-    LetterStepper(rt::Clip& page, std::function<void()> afterStep)
-        : page_(page), afterStep_(std::move(afterStep)) {}
+    LetterStepper(rt::Clip& page, std::function<void()> afterStep) : page_(page), afterStep_(std::move(afterStep)) {}
 
     // Hides Previous (the page shows its first letter) and lets both buttons take taps.
     void wireButtons();

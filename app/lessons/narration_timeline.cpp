@@ -1,7 +1,7 @@
 #include "app/lessons/narration_timeline.h"
 
-#include "rt/runtime.h"
 #include "app/shell/tarvel.h"
+#include "rt/runtime.h"
 
 namespace app::lessons {
 

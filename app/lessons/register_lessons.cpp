@@ -16,8 +16,8 @@ void registerLessonClasses(rt::ClassRegistry& registry) {
     // One class for every timeline: each symbol's own table sets its segment ends.
     for (const auto& table : narrationTables()) registry.add<NarrationTimeline>(std::string(table.name));
     // Generated tap-to-play pages share one linkage; the named ones link by their own names.
-    for (const char* page : {"TapToPlayPage", "alif_wale", "chote10_1_mc", "badi_ye_ke_sath", "likhai_clip",
-                             "mcAllCharsExtra"})
+    for (const char* page :
+         {"TapToPlayPage", "alif_wale", "chote10_1_mc", "badi_ye_ke_sath", "likhai_clip", "mcAllCharsExtra"})
         registry.add<TapToPlayPage>(page);
     registry.add<LanguageFramesPage>("mcHurfMilana22");
     registry.add<RandomTilesPage>("mcAllCharsRandom");

@@ -1,15 +1,13 @@
 #include "app/lessons/tap_to_play_page.h"
 
 #include "app/lessons/narration_label.h"
+#include "app/shell/tarvel.h"
 #include "rt/button.h"
 #include "rt/runtime.h"
-#include "app/shell/tarvel.h"
 
 namespace app::lessons {
 
-TapToPlayPage::TapToPlayPage(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &TapToPlayPage::setUp);
-}
+TapToPlayPage::TapToPlayPage(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &TapToPlayPage::setUp); }
 
 void TapToPlayPage::setUp() {
     rt::current().setInputMode(rt::InputMode::TouchPoint);

@@ -2,18 +2,18 @@
 #include <memory>
 
 #include "app/book/language.h"
-#include "rt/runtime.h"
-#include "rt/text.h"
 #include "app/shell/constants.h"
 #include "app/shell/tarvel.h"
 #include "app/ui/credits_screen.h"
+#include "rt/runtime.h"
+#include "rt/text.h"
 
 namespace app {
 
 namespace {
 // The controls that the set-up shows and Back from page 1 hides.
-const char* const kBookControls[] = {"mcHelp", "btnPrev", "btnNext", "btnPause", "mcLoop",
-                                     "btnBack", "txtPage", "btnPage", "mcSelectionForChildren"};
+const char* const kBookControls[] = {
+    "mcHelp", "btnPrev", "btnNext", "btnPause", "mcLoop", "btnBack", "txtPage", "btnPage", "mcSelectionForChildren"};
 // The three buttons whose opacity carries book navigation.
 const char* const kNavigationButtons[] = {"btnPrev", "btnNext", "btnPage"};
 }  // namespace
@@ -31,11 +31,10 @@ void Tarvel::showBookControls(bool visible) {
 }
 
 void Tarvel::sendLabelsToLanguage() {
-    for (const char* path : {"mcSelectionForChildren.mcHeadSelection",
-                             "mcSelectionForChildren.mcSelection1.huru_fe_tahazzi_txt",
-                             "mcSelectionForChildren.mcSelection2.mcChapterList", "mcLoop.lbl",
-                             "btnNext.lbl", "btnPrev.lbl", "mcPageDialog.page_no_dale", "mcPageDialog.se_mc",
-                             "mcPageDialog.btnGo.lbl"})
+    for (const char* path :
+         {"mcSelectionForChildren.mcHeadSelection", "mcSelectionForChildren.mcSelection1.huru_fe_tahazzi_txt",
+          "mcSelectionForChildren.mcSelection2.mcChapterList", "mcLoop.lbl", "btnNext.lbl", "btnPrev.lbl",
+          "mcPageDialog.page_no_dale", "mcPageDialog.se_mc", "mcPageDialog.btnGo.lbl"})
         sendToLanguage(require(path));
 }
 

@@ -24,8 +24,9 @@ void checkLibraryFacts(const rt::Library& library) {
     for (const auto& [name, mine] : expected) {
         const double* stated = library.fact(name);
         if (stated && *stated != mine)
-            throw rt::LibraryError(std::string("the library states ") + name + " " + number(*stated) + ", the app is built for " +
-                                   std::to_string(mine) + "; author the library from the same checkout as the app");
+            throw rt::LibraryError(std::string("the library states ") + name + " " + number(*stated) +
+                                   ", the app is built for " + std::to_string(mine) +
+                                   "; author the library from the same checkout as the app");
     }
 }
 

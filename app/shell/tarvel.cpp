@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "rt/runtime.h"
 #include "app/shell/constants.h"
 #include "app/shell/local_store.h"
 #include "app/ui/credits_screen.h"
 #include "app/utils/rate_application.h"
+#include "rt/runtime.h"
 
 namespace app {
 

@@ -22,10 +22,10 @@ public:
     ~Tarvel() override;
 
     // --- app-wide state (reset whenever a new document is made) ---
-    static std::string lang;            // "ur", "en" or "hi"
+    static std::string lang;  // "ur", "en" or "hi"
     static bool LOOPING;
     static std::string FRAME_STR;
-    static rt::ChannelId SndChannel;    // 0: holds no playback
+    static rt::ChannelId SndChannel;  // 0: holds no playback
     static uint32_t iColor;
     static int32_t iLine;
     static std::string USER_URL;

@@ -1,8 +1,8 @@
 // The title screen of the document: Play and the choice of label language.
 #include "app/book/language.h"
-#include "rt/runtime.h"
 #include "app/shell/local_store.h"
 #include "app/shell/tarvel.h"
+#include "rt/runtime.h"
 
 namespace app {
 
@@ -24,10 +24,14 @@ void Tarvel::playHandler() { gotoAndStop("main"); }
 
 void Tarvel::changeLanguageHandler(rt::Event& e) {
     const std::string& button = e.currentTarget() ? e.currentTarget()->name() : std::string();
-    if (button == "btnEnglish") lang = "en";
-    else if (button == "btnHindi") lang = "hi";
-    else if (button == "btnUrdu") lang = "ur";
-    else return;
+    if (button == "btnEnglish")
+        lang = "en";
+    else if (button == "btnHindi")
+        lang = "hi";
+    else if (button == "btnUrdu")
+        lang = "ur";
+    else
+        return;
     local_store::write(local_store::open(), local_store::KEY_LANG, lang);
     sendToLanguage(require("mcTitle"));
 }

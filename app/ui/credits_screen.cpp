@@ -3,12 +3,12 @@
 #include <exception>
 
 #include "app/book/language.h"
-#include "rt/runtime.h"
 #include "app/shell/constants.h"
 #include "app/shell/tarvel.h"
 #include "app/ui/parental_gate.h"
 #include "app/utils/rate_application.h"
 #include "app/utils/share_coding.h"
+#include "rt/runtime.h"
 
 namespace app {
 
@@ -72,8 +72,7 @@ void CreditsScreen::endHandler(rt::Event&) {
 // the social-page link whether it is Android, so any other platform gets the Android apps page
 // and the iOS social page.
 void CreditsScreen::islamicHandler() {
-    Tarvel::USER_URL =
-        rt::current().services().platform == "iOS" ? Constants::strMoreApps_IOS : Constants::strMoreApps;
+    Tarvel::USER_URL = rt::current().services().platform == "iOS" ? Constants::strMoreApps_IOS : Constants::strMoreApps;
     if (auto* g = gate()) g->show();
 }
 

@@ -1,13 +1,11 @@
 #include "app/ui/help_button.h"
 
-#include "rt/runtime.h"
 #include "app/shell/constants.h"
+#include "rt/runtime.h"
 
 namespace app {
 
-HelpButton::HelpButton(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &HelpButton::frame1);
-}
+HelpButton::HelpButton(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &HelpButton::frame1); }
 
 void HelpButton::frame1() {
     rt::current().setInputMode(rt::InputMode::TouchPoint);

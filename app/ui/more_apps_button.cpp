@@ -1,9 +1,9 @@
 #include "app/ui/more_apps_button.h"
 
-#include "rt/runtime.h"
 #include "app/shell/constants.h"
 #include "app/shell/tarvel.h"
 #include "app/ui/parental_gate.h"
+#include "rt/runtime.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <random>
 
+#include "app/shell/tarvel.h"
 #include "rt/runtime.h"
 #include "rt/text.h"
-#include "app/shell/tarvel.h"
 
 namespace app {
 
@@ -26,9 +26,7 @@ double defaultUniform() {
 
 }  // namespace
 
-ParentalGate::ParentalGate(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &ParentalGate::frame1);
-}
+ParentalGate::ParentalGate(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &ParentalGate::frame1); }
 
 void ParentalGate::frame1() {
     setVisible(false);

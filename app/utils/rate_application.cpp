@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "rt/runtime.h"
 #include "app/shell/constants.h"
+#include "rt/runtime.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/lessons/narration_label.h"
-#include "rt/runtime.h"
 #include "app/shell/tarvel.h"
+#include "rt/runtime.h"
 
 namespace app::writing {
 

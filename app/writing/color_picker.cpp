@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "rt/runtime.h"
 #include "app/shell/tarvel.h"
 #include "app/writing/pen_entries.h"
+#include "rt/runtime.h"
 
 namespace app::writing {
 
@@ -14,9 +14,7 @@ const std::vector<uint32_t>& ColorPicker::swatchColors() {
     return colors;
 }
 
-ColorPicker::ColorPicker(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &ColorPicker::frame1);
-}
+ColorPicker::ColorPicker(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &ColorPicker::frame1); }
 
 void ColorPicker::frame1() {
     arrUIColor = swatchColors();

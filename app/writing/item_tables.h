@@ -5,8 +5,8 @@
 namespace app::writing {
 
 using tables::findWritingPage;
-using tables::WritingPageTable;
 using tables::writingPageOn;
+using tables::WritingPageTable;
 using tables::writingPageTables;
 
 }  // namespace app::writing

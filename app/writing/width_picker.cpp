@@ -10,9 +10,7 @@ const std::vector<int32_t>& WidthPicker::entryWidths() {
     return widths;
 }
 
-WidthPicker::WidthPicker(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &WidthPicker::frame1);
-}
+WidthPicker::WidthPicker(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &WidthPicker::frame1); }
 
 // The authored picker always carries all three entries.
 void WidthPicker::frame1() {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "app/shell/tarvel.h"
 #include "rt/runtime.h"
 #include "rt/shape.h"
-#include "app/shell/tarvel.h"
 
 namespace app::writing {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "rt/runtime.h"
 #include "app/shell/tarvel.h"
 #include "app/writing/writing_strip.h"
+#include "rt/runtime.h"
 
 namespace app::writing {
 

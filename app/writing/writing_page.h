@@ -3,9 +3,9 @@
 // `topScroller` speaks it, shows its frame and clears the canvas. The scrolling variant moves
 // its strip one window (`mcMaskTop`) at a time with `btnPrev` and `btnNext`. One class serves
 // every writing page; the page's item table (by its class name) gives its sounds and variant.
-#include "rt/clip.h"
 #include "app/writing/item_tables.h"
 #include "app/writing/writing_canvas.h"
+#include "rt/clip.h"
 
 namespace app::writing {
 

@@ -4,9 +4,7 @@
 
 namespace app::writing {
 
-WritingStrip::WritingStrip(const rt::SymbolInit& init) : rt::Clip(init) {
-    addFrameScript(1, &WritingStrip::frame1);
-}
+WritingStrip::WritingStrip(const rt::SymbolInit& init) : rt::Clip(init) { addFrameScript(1, &WritingStrip::frame1); }
 
 void WritingStrip::frame1() {
     arrBtn.clear();

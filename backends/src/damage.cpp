@@ -23,8 +23,10 @@ Box deviceBox(const cairo_matrix_t& m, const rt::Rect& r) {
     Box b{1e300, 1e300, -1e300, -1e300};
     for (auto [x, y] : {std::pair{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}}) {
         cairo_matrix_transform_point(&m, &x, &y);
-        b.x0 = std::min(b.x0, x); b.y0 = std::min(b.y0, y);
-        b.x1 = std::max(b.x1, x); b.y1 = std::max(b.y1, y);
+        b.x0 = std::min(b.x0, x);
+        b.y0 = std::min(b.y0, y);
+        b.x1 = std::max(b.x1, x);
+        b.y1 = std::max(b.y1, y);
     }
     if (!std::isfinite(b.x0) || !std::isfinite(b.y0) || !std::isfinite(b.x1) || !std::isfinite(b.y1)) return {};
     return {b.x0 - kSoftEdge, b.y0 - kSoftEdge, b.x1 + kSoftEdge, b.y1 + kSoftEdge};
@@ -65,8 +67,10 @@ void DamageTracker::Box::unite(const Box& b) {
         *this = b;
         return;
     }
-    x0 = std::min(x0, b.x0); y0 = std::min(y0, b.y0);
-    x1 = std::max(x1, b.x1); y1 = std::max(y1, b.y1);
+    x0 = std::min(x0, b.x0);
+    y0 = std::min(y0, b.y0);
+    x1 = std::max(x1, b.x1);
+    y1 = std::max(y1, b.y1);
 }
 
 DamageTracker::DamageTracker(TextArea textArea, ShapeRoute shapeRoute)
@@ -122,8 +126,10 @@ Box DamageTracker::track(rt::DisplayObject& o, const cairo_matrix_t& parent, boo
     if (whole && !inherited) add(rec.box);
     Box box = content(o, m, rec, inherited || whole);
     if (!inherited) {
-        if (whole) add(box);
-        else if (appendOnly) add(appended);
+        if (whole)
+            add(box);
+        else if (appendOnly)
+            add(appended);
     }
     rec.treeRevision = o.treeRevision();
     rec.revision = o.revision();
@@ -196,8 +202,9 @@ Box DamageTracker::content(rt::DisplayObject& o, const cairo_matrix_t& m, Record
         if (!b.empty())
             for (const auto& f : o.filters()) {
                 const double margin = shadowMargin(f), rad = f.angleDeg * M_PI / 180;
-                box.unite(deviceBox(m, {b.x - margin + f.distance * std::cos(rad), b.y - margin + f.distance * std::sin(rad),
-                                        b.w + 2 * margin, b.h + 2 * margin}));
+                box.unite(
+                    deviceBox(m, {b.x - margin + f.distance * std::cos(rad), b.y - margin + f.distance * std::sin(rad),
+                                  b.w + 2 * margin, b.h + 2 * margin}));
             }
     }
     return box;
@@ -207,13 +214,15 @@ bool DamageTracker::outside(const rt::DisplayObject& o, const cairo_region_t* ar
     auto it = records_.find(&o);
     if (it == records_.end()) return false;
     const Record& rec = it->second;
-    if (rec.treeRevision != o.treeRevision() || rec.owner.lock().get() != static_cast<const rt::Object*>(&o)) return false;
+    if (rec.treeRevision != o.treeRevision() || rec.owner.lock().get() != static_cast<const rt::Object*>(&o))
+        return false;
     if (rec.box.empty()) return true;
     cairo_rectangle_int_t r = pixels(rec.box);
     return cairo_region_contains_rectangle(area, &r) == CAIRO_REGION_OVERLAP_OUT;
 }
 
-bool DamageTracker::drawnArea(const rt::DisplayObject& o, const cairo_matrix_t& device, cairo_rectangle_int_t& area) const {
+bool DamageTracker::drawnArea(const rt::DisplayObject& o, const cairo_matrix_t& device,
+                              cairo_rectangle_int_t& area) const {
     auto it = records_.find(&o);
     if (it == records_.end()) return false;
     const Record& rec = it->second;

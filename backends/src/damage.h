@@ -63,7 +63,7 @@ private:
         std::weak_ptr<rt::Object> owner;
         uint64_t treeRevision = 0, revision = 0, own = 0;
         cairo_matrix_t parent{}, device{};  // its parent's placement and its own
-        Box box;  // device pixels the object and its subtree draw into
+        Box box;                            // device pixels the object and its subtree draw into
         uint64_t generation = 0;
         size_t commands = 0;
         uint64_t route = 0;

@@ -25,8 +25,10 @@ bool DesktopBrowser::open(const std::string& url) {
 }
 
 void DesktopAppControl::keepAwake(bool on) {
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void DesktopRating::recordLaunch() {
@@ -71,13 +73,17 @@ bool DesktopShare::share(const std::string& text, const rt::BitmapPtr& image, co
         std::string path;
         for (int n = 1; n <= 100 && path.empty(); ++n) {
             char name[64];
-            if (n == 1) std::snprintf(name, sizeof name, "tovrika-%lld.png", now);
-            else std::snprintf(name, sizeof name, "tovrika-%lld-%d.png", now, n);
+            if (n == 1)
+                std::snprintf(name, sizeof name, "tovrika-%lld.png", now);
+            else
+                std::snprintf(name, sizeof name, "tovrika-%lld-%d.png", now, n);
             fs::path candidate = fs::path(dir) / name;
             if (!fs::exists(candidate, ec)) path = candidate.string();
         }
-        if (!path.empty() && savePng(*image, path)) lastSaved_ = path;
-        else ok = false;
+        if (!path.empty() && savePng(*image, path))
+            lastSaved_ = path;
+        else
+            ok = false;
     }
     return ok;
 }

@@ -46,8 +46,8 @@ Fonts::Fonts(const std::string& directory, const std::function<void(const std::s
             missing_ += (missing_.empty() ? "" : ", ") + file;
             // The child sees no message; whoever looks at the trace learns why texts show boxes.
             if (trace)
-                trace("fonts: cannot read " + file + "; texts in it fall back to other fonts (install " +
-                      font.package + ")");
+                trace("fonts: cannot read " + file + "; texts in it fall back to other fonts (install " + font.package +
+                      ")");
         }
     }
     map_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
@@ -71,23 +71,26 @@ PangoContext* Fonts::newContext() const {
 
 const char* Fonts::family(rt::FontRole role) {
     switch (role) {
-        case rt::FontRole::Urdu: return "Noto Nastaliq Urdu";
-        case rt::FontRole::Hindi: return "Noto Sans Devanagari";
-        case rt::FontRole::Emoji: return "Noto Color Emoji";
-        case rt::FontRole::Latin: break;
+        case rt::FontRole::Urdu:
+            return "Noto Nastaliq Urdu";
+        case rt::FontRole::Hindi:
+            return "Noto Sans Devanagari";
+        case rt::FontRole::Emoji:
+            return "Noto Color Emoji";
+        case rt::FontRole::Latin:
+            break;
     }
     return "Noto Sans";
 }
 
-PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole role, double pixelSize,
-                        bool bold) {
+PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole role, double pixelSize, bool bold) {
     PangoLayout* layout = pango_layout_new(ctx);
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, Fonts::family(role));
     pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
     // Only Noto Sans has a bold file in the font set; the others stay regular.
-    pango_font_description_set_weight(desc, bold && role == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD
-                                                                               : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(desc,
+                                      bold && role == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     // Each paragraph takes its direction from its first strong letter, so Urdu with digits

@@ -7,8 +7,7 @@ namespace backends {
 using Op = rt::GraphicsCommand::Op;
 
 void setSourceColor(cairo_t* cr, uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                          alpha);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
 }
 
 namespace {
@@ -41,11 +40,20 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
 // Adds the closed outline of a rect-like command to the path; false for other commands.
 bool closedFigure(cairo_t* cr, const rt::GraphicsCommand& c) {
     switch (c.op) {
-        case Op::Rect: cairo_rectangle(cr, c.a, c.b, c.c, c.d); return true;
-        case Op::RoundRect: roundRectPath(cr, c.a, c.b, c.c, c.d, c.e); return true;
-        case Op::Circle: ellipsePath(cr, c.a, c.b, c.c, c.c); return true;
-        case Op::Ellipse: ellipsePath(cr, c.a + c.c / 2, c.b + c.d / 2, c.c / 2, c.d / 2); return true;
-        default: return false;
+        case Op::Rect:
+            cairo_rectangle(cr, c.a, c.b, c.c, c.d);
+            return true;
+        case Op::RoundRect:
+            roundRectPath(cr, c.a, c.b, c.c, c.d, c.e);
+            return true;
+        case Op::Circle:
+            ellipsePath(cr, c.a, c.b, c.c, c.c);
+            return true;
+        case Op::Ellipse:
+            ellipsePath(cr, c.a + c.c / 2, c.b + c.d / 2, c.c / 2, c.d / 2);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -128,11 +136,23 @@ void GraphicsPainter::drawFillBlock(cairo_t* cr, const std::vector<rt::GraphicsC
         if (c.op == Op::MoveTo) {
             if (open) cairo_close_path(cr);
             cairo_move_to(cr, c.a, c.b);
-            x = c.a; y = c.b; open = true;
+            x = c.a;
+            y = c.b;
+            open = true;
         } else if (c.op == Op::LineTo || c.op == Op::CurveTo) {
-            if (!open) { cairo_move_to(cr, x, y); open = true; }
-            if (c.op == Op::LineTo) { cairo_line_to(cr, c.a, c.b); x = c.a; y = c.b; }
-            else { quadTo(cr, x, y, c.a, c.b, c.c, c.d); x = c.c; y = c.d; }
+            if (!open) {
+                cairo_move_to(cr, x, y);
+                open = true;
+            }
+            if (c.op == Op::LineTo) {
+                cairo_line_to(cr, c.a, c.b);
+                x = c.a;
+                y = c.b;
+            } else {
+                quadTo(cr, x, y, c.a, c.b, c.c, c.d);
+                x = c.c;
+                y = c.d;
+            }
         } else if (closedFigure(cr, c)) {
             open = false;
         }

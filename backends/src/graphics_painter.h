@@ -21,7 +21,12 @@ public:
     void reset() { *this = GraphicsPainter(); }
 
 private:
-    struct Line { double width = 0; uint32_t color = 0; double alpha = 0; bool on = false; };
+    struct Line {
+        double width = 0;
+        uint32_t color = 0;
+        double alpha = 0;
+        bool on = false;
+    };
     void exec(cairo_t* cr, const rt::GraphicsCommand& c, bool strokeNow);
     void stroke(cairo_t* cr, const Line& line) const;
     void drawFillBlock(cairo_t* cr, const std::vector<rt::GraphicsCommand>& block) const;

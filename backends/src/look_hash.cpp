@@ -18,7 +18,9 @@ struct Hasher {
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     template <class T>
-    void add(const T& v) { bytes(&v, sizeof v); }
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
     void add(const std::string& s) {
         add(s.size());
         bytes(s.data(), s.size());
@@ -29,13 +31,23 @@ void hashLook(Hasher& k, const rt::DisplayObject& o, int depth);
 
 void hashPlacement(Hasher& k, const rt::DisplayObject& c, int depth) {
     const rt::Matrix m = c.localMatrix();
-    k.add(m.a); k.add(m.b); k.add(m.c); k.add(m.d); k.add(m.tx); k.add(m.ty);
+    k.add(m.a);
+    k.add(m.b);
+    k.add(m.c);
+    k.add(m.d);
+    k.add(m.tx);
+    k.add(m.ty);
     k.add(c.alpha());
     k.add(c.visible());
     k.add(c.isMaskOfSomething());
     for (const auto& f : c.filters()) {
-        k.add(f.distance); k.add(f.angleDeg); k.add(f.color); k.add(f.alpha);
-        k.add(f.blurX); k.add(f.blurY); k.add(f.strength);
+        k.add(f.distance);
+        k.add(f.angleDeg);
+        k.add(f.color);
+        k.add(f.alpha);
+        k.add(f.blurX);
+        k.add(f.blurY);
+        k.add(f.strength);
     }
     if (const auto& mask = c.mask()) {
         k.add('m');
@@ -59,15 +71,30 @@ void hashLook(Hasher& k, const rt::DisplayObject& o, int depth) {
     } else if (auto* s = dynamic_cast<const rt::Shape*>(&o)) {
         k.add('s');
         for (const auto& cmd : s->graphics().commands()) {
-            k.add(cmd.op); k.add(cmd.a); k.add(cmd.b); k.add(cmd.c); k.add(cmd.d); k.add(cmd.e);
-            k.add(cmd.color); k.add(cmd.alpha);
+            k.add(cmd.op);
+            k.add(cmd.a);
+            k.add(cmd.b);
+            k.add(cmd.c);
+            k.add(cmd.d);
+            k.add(cmd.e);
+            k.add(cmd.color);
+            k.add(cmd.alpha);
         }
     } else if (auto* t = dynamic_cast<const rt::TextField*>(&o)) {
         const rt::TextData& f = t->format();
         k.add('t');
         k.add(t->text());
-        k.add(f.font); k.add(f.size); k.add(f.color); k.add(f.align); k.add(f.width); k.add(f.height);
-        k.add(f.bold); k.add(f.multiline); k.add(f.border); k.add(f.background); k.add(f.hasBackground);
+        k.add(f.font);
+        k.add(f.size);
+        k.add(f.color);
+        k.add(f.align);
+        k.add(f.width);
+        k.add(f.height);
+        k.add(f.bold);
+        k.add(f.multiline);
+        k.add(f.border);
+        k.add(f.background);
+        k.add(f.hasBackground);
         const rt::Stage* stage = t->stage();
         k.add(t->isInput() && stage && stage->focus() == t);  // the caret
     } else if (auto* p = dynamic_cast<const rt::Picture*>(&o)) {

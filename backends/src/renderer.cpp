@@ -23,7 +23,7 @@ namespace backends {
 
 namespace {
 
-constexpr int kPruneEvery = 120;     // draws between sweeps of caches of removed objects
+constexpr int kPruneEvery = 120;  // draws between sweeps of caches of removed objects
 constexpr double kMaxCachePixels = 4096;
 
 cairo_matrix_t toCairo(const rt::Matrix& m) {
@@ -87,7 +87,9 @@ struct Surface {
         std::swap(s, o.s);
         return *this;
     }
-    ~Surface() { if (s) cairo_surface_destroy(s); }
+    ~Surface() {
+        if (s) cairo_surface_destroy(s);
+    }
     void reset(cairo_surface_t* n = nullptr) {
         if (s) cairo_surface_destroy(s);
         s = n;
@@ -137,13 +139,15 @@ struct Renderer::Impl {
     // it are skipped. Off while drawing into any other surface (shadow content, masks).
     const cairo_region_t* cull = nullptr;
     bool tracked = false;  // the damage tracker's areas hold for this drawing
-    Surface scratch;  // where damaged areas are drawn before they are copied to the window's surface
+    Surface scratch;       // where damaged areas are drawn before they are copied to the window's surface
 
-    explicit Impl(Quality q) : quality(q), damage([this](rt::TextField& t) { return textArea(t); },
-                                                   [this](rt::Shape& s, double scale) {
-                                                       ShapeCache* e = shapeCacheFor(s, scale);
-                                                       return e ? e->stamp : 0;
-                                                   }) {}
+    explicit Impl(Quality q)
+        : quality(q),
+          damage([this](rt::TextField& t) { return textArea(t); },
+                 [this](rt::Shape& s, double scale) {
+                     ShapeCache* e = shapeCacheFor(s, scale);
+                     return e ? e->stamp : 0;
+                 }) {}
 
     cairo_filter_t filter() const { return quality == Quality::Best ? CAIRO_FILTER_BEST : CAIRO_FILTER_GOOD; }
     void setupContext(cairo_t* cr) const {
@@ -248,15 +252,24 @@ bool Renderer::Impl::clipToRectMask(cairo_t* cr, rt::DisplayObject& mask, const 
     bool filling = false, opaque = false, lineOn = false;
     for (const auto& c : shape->graphics().commands()) {
         switch (c.op) {
-            case Op::BeginFill: filling = true; opaque = c.alpha >= 1; break;
-            case Op::EndFill: filling = false; break;
-            case Op::LineStyle: lineOn = !(c.a == 0 && c.alpha == 0); break;
-            case Op::MoveTo: break;
+            case Op::BeginFill:
+                filling = true;
+                opaque = c.alpha >= 1;
+                break;
+            case Op::EndFill:
+                filling = false;
+                break;
+            case Op::LineStyle:
+                lineOn = !(c.a == 0 && c.alpha == 0);
+                break;
+            case Op::MoveTo:
+                break;
             case Op::Rect:
                 if (rect || !filling || !opaque || lineOn) return false;
                 rect = &c;
                 break;
-            default: return false;
+            default:
+                return false;
         }
     }
     if (!rect) return false;
@@ -377,9 +390,12 @@ void Renderer::Impl::drawShape(cairo_t* cr, rt::Shape& s) {
 void Renderer::Impl::textOrigin(const rt::TextData& f, const TextLayout& l, double& x, double& y) const {
     x = 0;
     if (!f.multiline) {
-        if (f.align == rt::TextAlign::Center) x = (f.width - l.logical.width) / 2 - l.logical.x;
-        else if (f.align == rt::TextAlign::Right) x = f.width - l.logical.width - l.logical.x;
-        else x = -l.logical.x;
+        if (f.align == rt::TextAlign::Center)
+            x = (f.width - l.logical.width) / 2 - l.logical.x;
+        else if (f.align == rt::TextAlign::Right)
+            x = f.width - l.logical.width - l.logical.x;
+        else
+            x = -l.logical.x;
     }
     // Vertical centring by ink: Nastaliq's line box is far taller than its letters.
     y = l.ink.height > 0 ? (f.height - l.ink.height) / 2.0 - l.ink.y : 0;
@@ -475,7 +491,8 @@ uint64_t Renderer::Impl::lookOf(rt::DisplayObject& o) {
     if (auto* c = dynamic_cast<rt::Container*>(&o)) {
         for (const auto& ch : c->children()) {
             shallow = (shallow ^ reinterpret_cast<uintptr_t>(ch.get())) * 1099511628211ull ^ ch->treeRevision();
-            if (const auto& m = ch->mask()) shallow = (shallow ^ reinterpret_cast<uintptr_t>(m.get())) * 31 ^ m->treeRevision();
+            if (const auto& m = ch->mask())
+                shallow = (shallow ^ reinterpret_cast<uintptr_t>(m.get())) * 31 ^ m->treeRevision();
         }
     }
     bool fresh;
@@ -516,7 +533,8 @@ void Renderer::Impl::drawShadow(cairo_t* cr, rt::DisplayObject& o, const rt::Dro
         cull = saved;
         cairo_destroy(c2);
         cairo_surface_flush(content);
-        found.covered = opaqueMiddle(cairo_image_surface_get_data(content), pw, ph, cairo_image_surface_get_stride(content));
+        found.covered =
+            opaqueMiddle(cairo_image_surface_get_data(content), pw, ph, cairo_image_surface_get_stride(content));
         found.mask = makeShadowMask(content, f, f.blurX * scale, f.blurY * scale);
         cairo_surface_destroy(content);
         shadowMasks.put(key, found.mask, found.covered);
@@ -546,8 +564,10 @@ void Renderer::Impl::drawShadow(cairo_t* cr, rt::DisplayObject& o, const rt::Dro
     const int iy0 = std::clamp(static_cast<int>(std::ceil(cy + c.y)) + 1, my0, my1);
     const int ix1 = std::clamp(static_cast<int>(std::floor(cx + c.x + c.width)) - 1, ix0, mx1);
     const int iy1 = std::clamp(static_cast<int>(std::floor(cy + c.y + c.height)) - 1, iy0, my1);
-    const cairo_rectangle_int_t bands[] = {
-        {mx0, my0, pw, iy0 - my0}, {mx0, iy1, pw, my1 - iy1}, {mx0, iy0, ix0 - mx0, iy1 - iy0}, {ix1, iy0, mx1 - ix1, iy1 - iy0}};
+    const cairo_rectangle_int_t bands[] = {{mx0, my0, pw, iy0 - my0},
+                                           {mx0, iy1, pw, my1 - iy1},
+                                           {mx0, iy0, ix0 - mx0, iy1 - iy0},
+                                           {ix1, iy0, mx1 - ix1, iy1 - iy0}};
     for (const auto& b : bands) {
         if (b.width <= 0 || b.height <= 0) continue;
         cairo_save(cr);
@@ -683,7 +703,8 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
     // Cairo rasterises an edge that crosses a clip's border a little differently, so the pixels
     // kept must lie away from the border of the clip they were drawn under.
     constexpr int kBleed = 8;
-    if (!m.scratch.s || cairo_image_surface_get_width(m.scratch.s) != tw || cairo_image_surface_get_height(m.scratch.s) != th)
+    if (!m.scratch.s || cairo_image_surface_get_width(m.scratch.s) != tw ||
+        cairo_image_surface_get_height(m.scratch.s) != th)
         m.scratch.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th));
     for (const cairo_rectangle_int_t& box : passesFor(region)) {
         cairo_rectangle_int_t drawn{box.x - kBleed, box.y - kBleed, box.width + 2 * kBleed, box.height + 2 * kBleed};

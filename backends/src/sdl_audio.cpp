@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <list>
@@ -218,10 +218,14 @@ struct SdlAudio::State {
         std::vector<rt::ChannelId> ready;
         for (auto& [id, v] : voices) {
             if (v.channel >= 0) continue;
-            if (hasNoSound(v.asset)) ready.push_back(id);
-            else if (!cached(v.asset)) ask(v.asset, true);  // released before the device came
-            else if (deviceOpen) ready.push_back(id);
-            else askDevice();
+            if (hasNoSound(v.asset))
+                ready.push_back(id);
+            else if (!cached(v.asset))
+                ask(v.asset, true);  // released before the device came
+            else if (deviceOpen)
+                ready.push_back(id);
+            else
+                askDevice();
         }
         for (rt::ChannelId id : ready) {
             auto it = voices.find(id);
@@ -261,9 +265,12 @@ struct SdlAudio::State {
                 making.clear();
                 bool cut = makingAhead && preempt;
                 makingAhead = false;
-                if (sound) insert(name, std::move(sound));
-                else if (cut) prepared.push_front(name);  // made after the sound a tap waits for
-                else silent.insert(name);
+                if (sound)
+                    insert(name, std::move(sound));
+                else if (cut)
+                    prepared.push_front(name);  // made after the sound a tap waits for
+                else
+                    silent.insert(name);
             }
             startWaiting();
             done.notify_all();
@@ -379,8 +386,10 @@ void SdlAudio::prepare(const std::string& asset) {
     std::lock_guard lock(s_->m);
     if (!s_->available || s_->hasNoSound(asset)) return;
     s_->askDevice();  // opened ahead of need too
-    if (s_->cached(asset)) s_->touch(asset);
-    else s_->ask(asset, false);
+    if (s_->cached(asset))
+        s_->touch(asset);
+    else
+        s_->ask(asset, false);
 }
 
 void SdlAudio::stop(rt::ChannelId id) {
@@ -423,8 +432,8 @@ void SdlAudio::update() {
     }
     // Nothing sounds and nothing is being made: after a while the device is let go, so its
     // thread stops waking to mix silence.
-    if (!s_->deviceOpen || !s_->voices.empty() || !s_->urgent.empty() || !s_->prepared.empty() ||
-        !s_->making.empty() || s_->wantDevice) {
+    if (!s_->deviceOpen || !s_->voices.empty() || !s_->urgent.empty() || !s_->prepared.empty() || !s_->making.empty() ||
+        s_->wantDevice) {
         s_->silentSinceMs = 0;
         return;
     }

@@ -36,7 +36,9 @@ void rowPasses(unsigned char* data, int w, int h, int stride, int r, int passes)
 // Columns are run all at once, row by row, so memory is read in order.
 void columnPass(unsigned char* data, int w, int h, int stride, int r) {
     std::vector<unsigned char> src(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) std::copy(data + static_cast<size_t>(y) * stride, data + static_cast<size_t>(y) * stride + w, src.begin() + static_cast<size_t>(y) * w);
+    for (int y = 0; y < h; ++y)
+        std::copy(data + static_cast<size_t>(y) * stride, data + static_cast<size_t>(y) * stride + w,
+                  src.begin() + static_cast<size_t>(y) * w);
     const uint32_t d = 2 * r + 1;
     const uint32_t inv = ((1u << 16) + d / 2) / d;
     std::vector<uint32_t> sum(w, 0);
@@ -44,7 +46,8 @@ void columnPass(unsigned char* data, int w, int h, int stride, int r) {
         for (int x = 0; x < w; ++x) sum[x] += src[static_cast<size_t>(y) * w + x];
     for (int y = 0; y < h; ++y) {
         unsigned char* row = data + static_cast<size_t>(y) * stride;
-        for (int x = 0; x < w; ++x) row[x] = static_cast<unsigned char>(std::min<uint32_t>(255, (sum[x] * inv + (1u << 15)) >> 16));
+        for (int x = 0; x < w; ++x)
+            row[x] = static_cast<unsigned char>(std::min<uint32_t>(255, (sum[x] * inv + (1u << 15)) >> 16));
         int add = y + r + 1, drop = y - r;
         if (add < h) {
             const unsigned char* a = &src[static_cast<size_t>(add) * w];
@@ -92,7 +95,8 @@ cairo_rectangle_int_t opaqueMiddle(const unsigned char* data, int w, int h, int 
             r = std::min(r, right[i]);
         }
         const int rw = r - l + 1, rh = rows - 2 * k;
-        if (rw > 0 && static_cast<long>(rw) * rh > static_cast<long>(best.width) * best.height) best = {l, y0 + k, rw, rh};
+        if (rw > 0 && static_cast<long>(rw) * rh > static_cast<long>(best.width) * best.height)
+            best = {l, y0 + k, rw, rh};
     }
     return best;
 }
@@ -106,14 +110,17 @@ cairo_surface_t* makeShadowMask(cairo_surface_t* content, const rt::DropShadow& 
     unsigned char* dst = cairo_image_surface_get_data(out);
     const int ostride = cairo_image_surface_get_stride(out);
     const unsigned char* src = cairo_image_surface_get_data(content);
-    for (int y = 0; y < h; ++y) std::copy(src + static_cast<size_t>(y) * stride, src + static_cast<size_t>(y) * stride + w, dst + static_cast<size_t>(y) * ostride);
+    for (int y = 0; y < h; ++y)
+        std::copy(src + static_cast<size_t>(y) * stride, src + static_cast<size_t>(y) * stride + w,
+                  dst + static_cast<size_t>(y) * ostride);
     // Each of the two passes per axis takes half the blur.
     blurAlpha(dst, w, h, ostride, static_cast<int>(std::lround(blurX / 4)), static_cast<int>(std::lround(blurY / 4)));
     const double strength = std::max(0.0, f.strength);
     if (strength != 1) {
         for (int y = 0; y < h; ++y) {
             unsigned char* row = dst + static_cast<size_t>(y) * ostride;
-            for (int x = 0; x < w; ++x) row[x] = static_cast<unsigned char>(std::min(255.0, std::round(row[x] * strength)));
+            for (int x = 0; x < w; ++x)
+                row[x] = static_cast<unsigned char>(std::min(255.0, std::round(row[x] * strength)));
         }
     }
     cairo_surface_mark_dirty(out);

@@ -58,8 +58,16 @@ std::string Speech::asciiDigits(const std::string& s) {
         if ((b0 == 0xDB || b0 == 0xD9) && i + 1 < s.size()) {
             auto b1 = static_cast<unsigned char>(s[i + 1]);
             // U+06F0..U+06F9 is DB B0..DB B9; U+0660..U+0669 is D9 A0..D9 A9.
-            if (b0 == 0xDB && b1 >= 0xB0 && b1 <= 0xB9) { out += static_cast<char>('0' + (b1 - 0xB0)); ++i; continue; }
-            if (b0 == 0xD9 && b1 >= 0xA0 && b1 <= 0xA9) { out += static_cast<char>('0' + (b1 - 0xA0)); ++i; continue; }
+            if (b0 == 0xDB && b1 >= 0xB0 && b1 <= 0xB9) {
+                out += static_cast<char>('0' + (b1 - 0xB0));
+                ++i;
+                continue;
+            }
+            if (b0 == 0xD9 && b1 >= 0xA0 && b1 <= 0xA9) {
+                out += static_cast<char>('0' + (b1 - 0xA0));
+                ++i;
+                continue;
+            }
         }
         out += s[i];
     }

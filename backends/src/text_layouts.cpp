@@ -44,8 +44,8 @@ TextLayouts::Shared TextLayouts::make(const rt::TextField& field) const {
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         // Pango mirrors left and right for right-to-left paragraphs; the field's alignment is
         // absolute, so mirror it back.
-        bool rtl = pango_find_base_dir(field.text().data(), static_cast<int>(field.text().size())) ==
-                   PANGO_DIRECTION_RTL;
+        bool rtl =
+            pango_find_base_dir(field.text().data(), static_cast<int>(field.text().size())) == PANGO_DIRECTION_RTL;
         PangoAlignment left = rtl ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
         PangoAlignment right = rtl ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
         pango_layout_set_alignment(layout, f.align == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER

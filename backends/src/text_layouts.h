@@ -21,7 +21,9 @@ struct TextLayout {
     TextLayout() = default;
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
-    ~TextLayout() { if (layout) g_object_unref(layout); }
+    ~TextLayout() {
+        if (layout) g_object_unref(layout);
+    }
 };
 
 class TextLayouts {

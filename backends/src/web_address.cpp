@@ -21,7 +21,8 @@ bool isWebAddress(const std::string& url) {
 std::string percentEncode(const std::string& s, const std::string& keep) {
     std::string out;
     for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || keep.find(static_cast<char>(c)) != std::string::npos) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
+            keep.find(static_cast<char>(c)) != std::string::npos) {
             out += static_cast<char>(c);
         } else {
             char buf[4];
@@ -36,7 +37,10 @@ std::string mailtoAddress(const std::string& subject, const std::string& body, c
     std::string out = "mailto:";
     for (size_t i = 0; i < to.size(); ++i) out += (i ? "," : "") + percentEncode(to[i], "@");
     std::string sep = "?";
-    if (!subject.empty()) { out += sep + "subject=" + percentEncode(subject); sep = "&"; }
+    if (!subject.empty()) {
+        out += sep + "subject=" + percentEncode(subject);
+        sep = "&";
+    }
     if (!body.empty()) out += sep + "body=" + percentEncode(body);
     return out;
 }

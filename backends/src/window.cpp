@@ -14,8 +14,7 @@
 
 namespace backends {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 struct DesktopWindow::Impl {
     rt::Runtime& rt;
@@ -100,14 +99,19 @@ struct DesktopWindow::Impl {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         int pw = outW, ph = outH;
-        if (pw <= 0 || ph <= 0) { pw = ww; ph = wh; }
+        if (pw <= 0 || ph <= 0) {
+            pw = ww;
+            ph = wh;
+        }
         Letterbox lb = fitStage(stageW(), stageH(), pw, ph);
         return lb.toStage(wx * pw / std::max(ww, 1), wy * ph / std::max(wh, 1));
     }
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT: quit = true; break;
+            case SDL_QUIT:
+                quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     forceDraw = true;
@@ -125,10 +129,17 @@ struct DesktopWindow::Impl {
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: handleFinger(e.tfinger, e.type); break;
-            case SDL_TEXTINPUT: rt.textInput(e.text.text); break;
-            case SDL_KEYDOWN: handleKey(e.key.keysym.sym); break;
-            default: break;
+            case SDL_FINGERUP:
+                handleFinger(e.tfinger, e.type);
+                break;
+            case SDL_TEXTINPUT:
+                rt.textInput(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                handleKey(e.key.keysym.sym);
+                break;
+            default:
+                break;
         }
     }
 
@@ -154,9 +165,12 @@ struct DesktopWindow::Impl {
     }
 
     void handleKey(SDL_Keycode sym) {
-        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) rt.keyDown(13, 13);
-        else if (sym == SDLK_BACKSPACE) rt.keyDown(8, 8);
-        else if (sym > 0 && !(sym & SDLK_SCANCODE_MASK)) rt.keyDown(static_cast<uint32_t>(sym), static_cast<uint32_t>(sym));
+        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)
+            rt.keyDown(13, 13);
+        else if (sym == SDLK_BACKSPACE)
+            rt.keyDown(8, 8);
+        else if (sym > 0 && !(sym & SDLK_SCANCODE_MASK))
+            rt.keyDown(static_cast<uint32_t>(sym), static_cast<uint32_t>(sym));
     }
 };
 

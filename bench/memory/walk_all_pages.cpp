@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "backends/renderer.h"
 #include "app/register_classes.h"
+#include "backends/renderer.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
 

@@ -8,7 +8,9 @@ Button::Button() = default;
 Button::Button(const SymbolInit& init) {
     if (!init.symbol || !init.library) return;
     const ButtonData& b = init.symbol->button;
-    auto make = [&](const std::string& name) -> DisplayPtr { return name.empty() ? nullptr : init.library->create(name); };
+    auto make = [&](const std::string& name) -> DisplayPtr {
+        return name.empty() ? nullptr : init.library->create(name);
+    };
     DisplayPtr up = make(b.up);
     // States naming the up symbol share its object: one is shown at a time.
     DisplayPtr over = b.over.empty() || b.over == b.up ? up : make(b.over);
@@ -28,9 +30,12 @@ void Button::setStates(DisplayPtr up, DisplayPtr over, DisplayPtr down, DisplayP
 
 DisplayObject* Button::shownFor(State s) const {
     switch (s) {
-        case State::Over: return over_.get();
-        case State::Down: return down_.get();
-        default: return up_.get();
+        case State::Over:
+            return over_.get();
+        case State::Down:
+            return down_.get();
+        default:
+            return up_.get();
     }
 }
 

@@ -53,7 +53,10 @@ std::string Clip::currentLabel() const {
     std::string best;
     int bestFrame = 0;
     for (auto& [name, f] : labels())
-        if (f <= current_ && f > bestFrame) { best = name; bestFrame = f; }
+        if (f <= current_ && f > bestFrame) {
+            best = name;
+            bestFrame = f;
+        }
     return best;
 }
 
@@ -156,8 +159,10 @@ void Clip::applyKeys(const Placement& p, DisplayObject& o, int frame) {
     const TransformKey* before = nullptr;
     const TransformKey* after = nullptr;
     for (auto& k : p.keys) {
-        if (k.frame <= frame) before = &k;
-        else if (!after) after = &k;
+        if (k.frame <= frame)
+            before = &k;
+        else if (!after)
+            after = &k;
     }
     Transform from = before ? before->t : p.t;
     int fromFrame = before ? before->frame : p.from;
@@ -204,9 +209,15 @@ void Clip::applyPlacements(int frame, std::vector<std::weak_ptr<DisplayObject>>&
         int index = 0;
         bool found = false;
         for (int j = i - 1; j >= 0 && !found; --j)
-            if (DisplayObject* below = present(j)) { index = getChildIndex(below) + 1; found = true; }
+            if (DisplayObject* below = present(j)) {
+                index = getChildIndex(below) + 1;
+                found = true;
+            }
         for (int j = i + 1; j < static_cast<int>(places.size()) && !found; ++j)
-            if (DisplayObject* above = present(j)) { index = getChildIndex(above); found = true; }
+            if (DisplayObject* above = present(j)) {
+                index = getChildIndex(above);
+                found = true;
+            }
         placed_[i] = o;
         addChildAt(o, index);
         created.push_back(o);
@@ -219,7 +230,10 @@ void Clip::applyPlacements(int frame, std::vector<std::weak_ptr<DisplayObject>>&
         if (!o || p.maskedBy.empty()) continue;
         for (auto& [j, w] : placed_) {
             auto m = w.lock();
-            if (m && m->parent() == this && m->name() == p.maskedBy) { o->setMask(m); break; }
+            if (m && m->parent() == this && m->name() == p.maskedBy) {
+                o->setMask(m);
+                break;
+            }
         }
     }
 }

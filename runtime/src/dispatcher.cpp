@@ -22,8 +22,7 @@ int EventDispatcher::findListener(const std::string& type, const void* owner, co
     return -1;
 }
 
-void EventDispatcher::removeListener(const std::string& type, const void* owner, const HandlerKey& key,
-                                     bool capture) {
+void EventDispatcher::removeListener(const std::string& type, const void* owner, const HandlerKey& key, bool capture) {
     int i = findListener(type, owner, key, capture);
     if (i < 0) return;
     // A dispatch in progress holds a snapshot; the flag keeps it from calling this one.

@@ -24,24 +24,60 @@ Runtime* DisplayObject::runtime() const {
     return Runtime::current();
 }
 
-void DisplayObject::setX(double v) { if (x_ != v) { x_ = v; invalidate(); } }
-void DisplayObject::setY(double v) { if (y_ != v) { y_ = v; invalidate(); } }
-void DisplayObject::setScaleX(double v) { if (sx_ != v) { sx_ = v; invalidate(); } }
-void DisplayObject::setScaleY(double v) { if (sy_ != v) { sy_ = v; invalidate(); } }
-void DisplayObject::setRotation(double deg) { if (rot_ != deg) { rot_ = deg; invalidate(); } }
+void DisplayObject::setX(double v) {
+    if (x_ != v) {
+        x_ = v;
+        invalidate();
+    }
+}
+void DisplayObject::setY(double v) {
+    if (y_ != v) {
+        y_ = v;
+        invalidate();
+    }
+}
+void DisplayObject::setScaleX(double v) {
+    if (sx_ != v) {
+        sx_ = v;
+        invalidate();
+    }
+}
+void DisplayObject::setScaleY(double v) {
+    if (sy_ != v) {
+        sy_ = v;
+        invalidate();
+    }
+}
+void DisplayObject::setRotation(double deg) {
+    if (rot_ != deg) {
+        rot_ = deg;
+        invalidate();
+    }
+}
 
 void DisplayObject::setAlpha(double v) {
     if (std::isnan(v)) return;
     v = std::clamp(v, 0.0, 1.0);
-    if (alpha_ != v) { alpha_ = v; invalidate(); }
+    if (alpha_ != v) {
+        alpha_ = v;
+        invalidate();
+    }
 }
 
-void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; invalidate(); } }
+void DisplayObject::setVisible(bool v) {
+    if (visible_ != v) {
+        visible_ = v;
+        invalidate();
+    }
+}
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;
     if (mask_ == m) return;
-    if (mask_) { --mask_->maskUsers_; mask_->invalidate(); }
+    if (mask_) {
+        --mask_->maskUsers_;
+        mask_->invalidate();
+    }
     mask_ = std::move(m);
     if (mask_) {
         ++mask_->maskUsers_;
@@ -58,7 +94,10 @@ void DisplayObject::setFilters(std::vector<Filter> f) {
 Matrix DisplayObject::localMatrix() const {
     double r = rot_ * M_PI / 180.0;
     double c = std::cos(r), s = std::sin(r);
-    if (rot_ == 0) { c = 1; s = 0; }
+    if (rot_ == 0) {
+        c = 1;
+        s = 0;
+    }
     return {c * sx_, s * sx_, -s * sy_, c * sy_, x_, y_};
 }
 
@@ -93,7 +132,8 @@ bool DisplayObject::withinOwnMask(Point stagePoint, const Matrix& global) const 
     if (!mask_) return true;
     // A mask in the tree sits where the tree puts it; a mask held only here is placed in the
     // coordinates of the masked object's parent, like a sibling.
-    Matrix maskGlobal = mask_->parent_ ? mask_->globalMatrix() : global * localMatrix().inverted() * mask_->localMatrix();
+    Matrix maskGlobal =
+        mask_->parent_ ? mask_->globalMatrix() : global * localMatrix().inverted() * mask_->localMatrix();
     // The mask's own visibility does not matter: it is never drawn itself.
     return mask_->coversPoint(stagePoint, maskGlobal);
 }

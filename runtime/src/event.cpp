@@ -4,8 +4,6 @@
 
 namespace rt {
 
-Point PointerEvent::localPoint() const {
-    return currentTarget() ? currentTarget()->globalToLocal(stage_) : stage_;
-}
+Point PointerEvent::localPoint() const { return currentTarget() ? currentTarget()->globalToLocal(stage_) : stage_; }
 
 }  // namespace rt

@@ -39,9 +39,12 @@ Rect figureRect(const GraphicsCommand& c) {
     switch (c.op) {
         case Op::Rect:
         case Op::RoundRect:
-        case Op::Ellipse: return {std::min(c.a, c.a + c.c), std::min(c.b, c.b + c.d), std::abs(c.c), std::abs(c.d)};
-        case Op::Circle: return {c.a - c.c, c.b - c.c, 2 * c.c, 2 * c.c};
-        default: return {};
+        case Op::Ellipse:
+            return {std::min(c.a, c.a + c.c), std::min(c.b, c.b + c.d), std::abs(c.c), std::abs(c.d)};
+        case Op::Circle:
+            return {c.a - c.c, c.b - c.c, 2 * c.c, 2 * c.c};
+        default:
+            return {};
     }
 }
 
@@ -50,14 +53,20 @@ Rect inflate(Rect r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h 
 // Bounds of a segment that may be a single point (zero size): grown by the half line width.
 Rect spanOf(std::initializer_list<Point> pts, double half) {
     double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-    for (auto p : pts) { l = std::min(l, p.x); t = std::min(t, p.y); r = std::max(r, p.x); b = std::max(b, p.y); }
+    for (auto p : pts) {
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
     return {l - half, t - half, r - l + 2 * half, b - t + 2 * half};
 }
 
 bool inFigure(const GraphicsCommand& c, Point p) {
     Rect r = figureRect(c);
     switch (c.op) {
-        case Op::Rect: return r.contains(p);
+        case Op::Rect:
+            return r.contains(p);
         case Op::Circle: {
             double dx = p.x - c.a, dy = p.y - c.b;
             return dx * dx + dy * dy <= c.c * c.c;
@@ -75,7 +84,8 @@ bool inFigure(const GraphicsCommand& c, Point p) {
             double dx = p.x - cx, dy = p.y - cy;
             return dx * dx + dy * dy <= rad * rad;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -104,7 +114,11 @@ Rect Graphics::boundsOf(size_t first, bool* onlyThese) const {
     Point pen;
     auto add = [&](Rect r) {
         if (r.w <= 0 && r.h <= 0) return;
-        if (!have) { out = r; have = true; return; }
+        if (!have) {
+            out = r;
+            have = true;
+            return;
+        }
         double l = std::min(out.x, r.x), t = std::min(out.y, r.y);
         double rr = std::max(out.x + out.w, r.x + r.w), bb = std::max(out.y + out.h, r.y + r.h);
         out = {l, t, rr - l, bb - t};
@@ -116,16 +130,21 @@ Rect Graphics::boundsOf(size_t first, bool* onlyThese) const {
         if (c.op == Op::EndFill) filling = false;
         if (i < first) {
             // Only the pen and the line width carry over to the commands measured.
-            if (c.op == Op::LineStyle) half = (c.a <= 0 && c.alpha <= 0) ? 0 : std::max(c.a, 1.0) / 2;
-            else if (c.op == Op::MoveTo || c.op == Op::LineTo) pen = {c.a, c.b};
-            else if (c.op == Op::CurveTo) pen = {c.c, c.d};
+            if (c.op == Op::LineStyle)
+                half = (c.a <= 0 && c.alpha <= 0) ? 0 : std::max(c.a, 1.0) / 2;
+            else if (c.op == Op::MoveTo || c.op == Op::LineTo)
+                pen = {c.a, c.b};
+            else if (c.op == Op::CurveTo)
+                pen = {c.c, c.d};
             continue;
         }
         switch (c.op) {
             case Op::LineStyle:
                 half = (c.a <= 0 && c.alpha <= 0) ? 0 : std::max(c.a, 1.0) / 2;
                 break;
-            case Op::MoveTo: pen = {c.a, c.b}; break;
+            case Op::MoveTo:
+                pen = {c.a, c.b};
+                break;
             case Op::LineTo:
                 add(spanOf({pen, {c.a, c.b}}, half));
                 pen = {c.a, c.b};
@@ -137,8 +156,11 @@ Rect Graphics::boundsOf(size_t first, bool* onlyThese) const {
             case Op::Rect:
             case Op::RoundRect:
             case Op::Circle:
-            case Op::Ellipse: add(inflate(figureRect(c), half)); break;
-            default: break;
+            case Op::Ellipse:
+                add(inflate(figureRect(c), half));
+                break;
+            default:
+                break;
         }
     }
     return out;
@@ -165,11 +187,17 @@ bool Graphics::hitsFill(Point p) const {
                 filling = false;
                 break;
             case Op::MoveTo:
-                if (filling) { closePath(); poly.push_back({c.a, c.b}); }
+                if (filling) {
+                    closePath();
+                    poly.push_back({c.a, c.b});
+                }
                 pen = {c.a, c.b};
                 break;
             case Op::LineTo:
-                if (filling) { if (poly.empty()) poly.push_back(pen); poly.push_back({c.a, c.b}); }
+                if (filling) {
+                    if (poly.empty()) poly.push_back(pen);
+                    poly.push_back({c.a, c.b});
+                }
                 pen = {c.a, c.b};
                 break;
             case Op::CurveTo:
@@ -189,7 +217,8 @@ bool Graphics::hitsFill(Point p) const {
             case Op::Ellipse:
                 if (filling && inFigure(c, p)) hit = true;
                 break;
-            default: break;
+            default:
+                break;
         }
         if (hit) return true;
     }

@@ -44,14 +44,14 @@ std::optional<JsonLimitFault> findJsonLimitFault(std::string_view text, int maxD
                 from = at + 1;
             }
         } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth)
-                return faultAt(i, "nested deeper than " + std::to_string(maxDepth) + " levels");
+            if (++depth > maxDepth) return faultAt(i, "nested deeper than " + std::to_string(maxDepth) + " levels");
         } else if (c == ']' || c == '}') {
             if (depth > 0) --depth;
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             size_t end = i;
             bool exponent = false;
-            for (; end < text.size() && numberChar(text[end]); ++end) exponent = exponent || text[end] == 'e' || text[end] == 'E';
+            for (; end < text.size() && numberChar(text[end]); ++end)
+                exponent = exponent || text[end] == 'e' || text[end] == 'E';
             // Without an exponent only a number of over 300 digits can exceed a double.
             if (exponent || end - i > 300) {
                 const std::string token(text.substr(i, end - i));

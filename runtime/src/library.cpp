@@ -59,11 +59,16 @@ const SoundAsset* Library::sound(const std::string& name) const {
 namespace {
 DisplayPtr makePlain(const SymbolInit& init) {
     switch (init.symbol->kind) {
-        case Symbol::Kind::Clip: return std::make_shared<Clip>(init);
-        case Symbol::Kind::Button: return std::make_shared<Button>(init);
-        case Symbol::Kind::Text: return std::make_shared<TextField>(init);
-        case Symbol::Kind::Shape: return std::make_shared<Shape>(init);
-        case Symbol::Kind::Picture: return std::make_shared<Picture>(init);
+        case Symbol::Kind::Clip:
+            return std::make_shared<Clip>(init);
+        case Symbol::Kind::Button:
+            return std::make_shared<Button>(init);
+        case Symbol::Kind::Text:
+            return std::make_shared<TextField>(init);
+        case Symbol::Kind::Shape:
+            return std::make_shared<Shape>(init);
+        case Symbol::Kind::Picture:
+            return std::make_shared<Picture>(init);
     }
     return nullptr;
 }

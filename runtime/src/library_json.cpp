@@ -20,14 +20,20 @@ Type JsonValue::type() const { return arena_->node(index_).type; }
 
 const char* JsonValue::typeName() const {
     switch (type()) {
-        case Type::Null: return "null";
-        case Type::Boolean: return "boolean";
+        case Type::Null:
+            return "null";
+        case Type::Boolean:
+            return "boolean";
         case Type::Integer:
         case Type::Unsigned:
-        case Type::Float: return "number";
-        case Type::String: return "string";
-        case Type::Array: return "array";
-        case Type::Object: return "object";
+        case Type::Float:
+            return "number";
+        case Type::String:
+            return "string";
+        case Type::Array:
+            return "array";
+        case Type::Object:
+            return "object";
     }
     return "value";
 }
@@ -35,10 +41,14 @@ const char* JsonValue::typeName() const {
 double JsonValue::number() const {
     const Node& n = arena_->node(index_);
     switch (n.type) {
-        case Type::Integer: return static_cast<double>(n.num.i);
-        case Type::Unsigned: return static_cast<double>(n.num.u);
-        case Type::Float: return n.num.d;
-        default: return 0;
+        case Type::Integer:
+            return static_cast<double>(n.num.i);
+        case Type::Unsigned:
+            return static_cast<double>(n.num.u);
+        case Type::Float:
+            return n.num.d;
+        default:
+            return 0;
     }
 }
 
@@ -46,8 +56,9 @@ int64_t JsonValue::integer() const {
     const Node& n = arena_->node(index_);
     if (n.type == Type::Integer) return n.num.i;
     if (n.type == Type::Unsigned)
-        return n.num.u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
-                                                                                    : static_cast<int64_t>(n.num.u);
+        return n.num.u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                   ? std::numeric_limits<int64_t>::max()
+                   : static_cast<int64_t>(n.num.u);
     return 0;
 }
 
@@ -126,17 +137,27 @@ void JsonValue::dumpInto(std::string& out, size_t limit) const {
     if (out.size() > limit) return;
     const Node& n = arena_->node(index_);
     switch (n.type) {
-        case Type::Null: out += "null"; break;
-        case Type::Boolean: out += n.boolean ? "true" : "false"; break;
-        case Type::Integer: out += std::to_string(n.num.i); break;
-        case Type::Unsigned: out += std::to_string(n.num.u); break;
+        case Type::Null:
+            out += "null";
+            break;
+        case Type::Boolean:
+            out += n.boolean ? "true" : "false";
+            break;
+        case Type::Integer:
+            out += std::to_string(n.num.i);
+            break;
+        case Type::Unsigned:
+            out += std::to_string(n.num.u);
+            break;
         case Type::Float: {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.17g", n.num.d);
             out += buf;
             break;
         }
-        case Type::String: quoted(out, str()); break;
+        case Type::String:
+            quoted(out, str());
+            break;
         case Type::Array:
         case Type::Object: {
             const bool object = n.type == Type::Object;
@@ -250,7 +271,8 @@ private:
     // Starts a value; false when it is outside any value the reader keeps (never: the root
     // object's own members are all kept).
     bool begin(Type t, uint32_t& index) {
-        if (depth_ == 0) fail(std::string("expected an object, got ") + (t == Type::Array ? "array" : "a single value"));
+        if (depth_ == 0)
+            fail(std::string("expected an object, got ") + (t == Type::Array ? "array" : "a single value"));
         index = static_cast<uint32_t>(arena_.nodes_.size());
         Node n;
         n.type = t;
@@ -260,8 +282,10 @@ private:
                 n.keyAt = keyAt_;
                 n.keyLen = keyLen_;
             }
-            if (parent.last == JsonArena::kNone) parent.first = index;
-            else arena_.nodes_[parent.last].next = index;
+            if (parent.last == JsonArena::kNone)
+                parent.first = index;
+            else
+                arena_.nodes_[parent.last].next = index;
             parent.last = index;
             ++parent.count;
         }
@@ -279,8 +303,10 @@ private:
     bool done(uint32_t index) {
         if (!stack_.empty()) return true;
         JsonValue v(&arena_, index);
-        if (streaming_) onElement_(topKey_, index_++, v);
-        else onTop_(topKey_, v);
+        if (streaming_)
+            onElement_(topKey_, index_++, v);
+        else
+            onTop_(topKey_, v);
         arena_.clear();
         return true;
     }

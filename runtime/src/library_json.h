@@ -31,16 +31,16 @@ public:
     bool isObject() const { return type() == Type::Object; }
     const char* typeName() const;  // "null", "boolean", "number", "string", "array", "object"
 
-    double number() const;     // any number, as a double
-    int64_t integer() const;   // an integer, clamped to the range of int64
+    double number() const;    // any number, as a double
+    int64_t integer() const;  // an integer, clamped to the range of int64
     bool boolean() const;
     std::string_view str() const;
     std::string_view key() const;  // the member's key, inside an object
 
     size_t size() const;  // members or elements
     JsonValue first() const;
-    JsonValue next() const;  // the next sibling, or an empty value
-    JsonValue operator[](size_t i) const;  // element i (walks the siblings; for short arrays)
+    JsonValue next() const;                      // the next sibling, or an empty value
+    JsonValue operator[](size_t i) const;        // element i (walks the siblings; for short arrays)
     JsonValue find(std::string_view key) const;  // the last member of that key, or empty
 
     // Compact JSON text of the value, cut after `limit` bytes (for messages).

@@ -145,8 +145,10 @@ private:
         streamLibrary(
             text, origin_, kMaxJsonDepth, [&](std::string_view key, json v) { readTop(key, v); },
             [&](std::string_view key, size_t i, json v) {
-                if (key == "symbols") readTopSymbol(i, v);
-                else readSound(i, v);
+                if (key == "symbols")
+                    readTopSymbol(i, v);
+                else
+                    readSound(i, v);
             });
         for (auto& r : refs_) {
             auto to = out_.symbols.find(r.name);
@@ -171,12 +173,14 @@ private:
             if (v.str() != "tovrika-library")
                 fail(Place(root_, "format"), "expected \"tovrika-library\", got \"" + std::string(v.str()) + "\"");
         } else if (key == "version") {
-            if (integer(v, Place(root_, "version")) != 1) fail(Place(root_, "version"), "unsupported version " + v.dump());
+            if (integer(v, Place(root_, "version")) != 1)
+                fail(Place(root_, "version"), "unsupported version " + v.dump());
         } else if (key == "facts") {
             readFacts(v);
         } else if (key == "symbols" || key == "sounds") {
             // Streamed arrays never come here; anything else under these keys is wrong.
-            fail(Place(root_, key == "symbols" ? "symbols" : "sounds"), std::string("expected an array, got ") + v.typeName());
+            fail(Place(root_, key == "symbols" ? "symbols" : "sounds"),
+                 std::string("expected an array, got ") + v.typeName());
         }
     }
 
@@ -194,8 +198,9 @@ private:
         for (const auto& [name, mine] : stage) {
             auto f = out_.facts.find(name);
             if (f != out_.facts.end() && f->second != mine)
-                fail(Place(place, name), "the library is drawn for " + shortNumber(f->second) + ", the runtime's stage has " +
-                                             shortNumber(mine) + "; author the library from the same checkout as the runtime");
+                fail(Place(place, name), "the library is drawn for " + shortNumber(f->second) +
+                                             ", the runtime's stage has " + shortNumber(mine) +
+                                             "; author the library from the same checkout as the runtime");
         }
     }
 
@@ -259,7 +264,8 @@ private:
                         on = on || step.first == to;
                         if (on) chain += *names[step.first] + " > ";
                     }
-                    throw LibraryError(ref->place + ": symbol \"" + ref->name + "\" contains itself (" + chain + ref->name + ")");
+                    throw LibraryError(ref->place + ": symbol \"" + ref->name + "\" contains itself (" + chain +
+                                       ref->name + ")");
                 }
                 if (state[to] == Unseen) {
                     state[to] = OnPath;
@@ -273,7 +279,10 @@ private:
         if (symbolDepth_ == kMaxSymbolDepth)
             fail(place, "inline symbols nested deeper than " + std::to_string(kMaxSymbolDepth) + " levels");
         ++symbolDepth_;
-        struct Leave { int& depth; ~Leave() { --depth; } } leave{symbolDepth_};
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{symbolDepth_};
         Symbol s;
         s.name = name;
         json kind = j.find("kind");
@@ -285,12 +294,23 @@ private:
         auto [slot, fresh] = out_.symbols.try_emplace(name);
         if (!fresh) fail(place, "duplicate symbol name \"" + name + "\"");
         const Symbol* self = &slot->second;
-        if (k == "clip") { s.kind = Symbol::Kind::Clip; readClip(j, s, self, place); }
-        else if (k == "button") { s.kind = Symbol::Kind::Button; readButton(j, s, self, place); }
-        else if (k == "text") { s.kind = Symbol::Kind::Text; readText(j, s.text, place); }
-        else if (k == "shape") { s.kind = Symbol::Kind::Shape; readShape(j, s.shape, place); }
-        else if (k == "picture") { s.kind = Symbol::Kind::Picture; readPicture(j, s.picture, place); }
-        else fail(Place(place, "kind"), "unknown kind \"" + std::string(k) + "\"");
+        if (k == "clip") {
+            s.kind = Symbol::Kind::Clip;
+            readClip(j, s, self, place);
+        } else if (k == "button") {
+            s.kind = Symbol::Kind::Button;
+            readButton(j, s, self, place);
+        } else if (k == "text") {
+            s.kind = Symbol::Kind::Text;
+            readText(j, s.text, place);
+        } else if (k == "shape") {
+            s.kind = Symbol::Kind::Shape;
+            readShape(j, s.shape, place);
+        } else if (k == "picture") {
+            s.kind = Symbol::Kind::Picture;
+            readPicture(j, s.picture, place);
+        } else
+            fail(Place(place, "kind"), "unknown kind \"" + std::string(k) + "\"");
         if (!s.linkage.empty()) out_.byClass.try_emplace(s.linkage, name);
         slot->second = std::move(s);
     }
@@ -341,7 +361,8 @@ private:
             c.children.reserve(children.size());
             size_t i = 0;
             for (json v = children.first(); v; v = v.next(), ++i)
-                c.children.push_back(readPlacement(v, s.name, self, static_cast<int>(i), c.frames, Place(place, "children", i)));
+                c.children.push_back(
+                    readPlacement(v, s.name, self, static_cast<int>(i), c.frames, Place(place, "children", i)));
             for (size_t i = 0; i < c.children.size(); ++i) {
                 const std::string& m = c.children[i].maskedBy;
                 if (m.empty()) continue;
@@ -383,12 +404,16 @@ private:
                 fail(fp, "expected a frame or [first, last], got " + range.dump());
             }
             if (p.from < 1 || p.to < p.from || p.to > frames)
-                fail(fp, "bad frame range [" + std::to_string(p.from) + ", " + std::to_string(p.to) + "] in a clip of " +
-                             std::to_string(frames) + " frames");
+                fail(fp, "bad frame range [" + std::to_string(p.from) + ", " + std::to_string(p.to) +
+                             "] in a clip of " + std::to_string(frames) + " frames");
         }
         p.t = readTransform(j, place, Transform{});
         if (json keys = array(j, "keys", place)) {
-            struct Key { int frame; json j; size_t index; };
+            struct Key {
+                int frame;
+                json j;
+                size_t index;
+            };
             std::vector<Key> order;
             size_t i = 0;
             for (json k = keys.first(); k; k = k.next(), ++i) {
@@ -448,18 +473,27 @@ private:
     static void readText(const json& j, TextData& t, const Place& place) {
         t.text = string(j, "text", place);
         std::string font = string(j, "font", place, "latin");
-        if (font == "urdu") t.font = FontRole::Urdu;
-        else if (font == "latin") t.font = FontRole::Latin;
-        else if (font == "hindi") t.font = FontRole::Hindi;
-        else if (font == "emoji") t.font = FontRole::Emoji;
-        else fail(Place(place, "font"), "unknown font \"" + font + "\"");
+        if (font == "urdu")
+            t.font = FontRole::Urdu;
+        else if (font == "latin")
+            t.font = FontRole::Latin;
+        else if (font == "hindi")
+            t.font = FontRole::Hindi;
+        else if (font == "emoji")
+            t.font = FontRole::Emoji;
+        else
+            fail(Place(place, "font"), "unknown font \"" + font + "\"");
         t.size = number(j, "size", place, t.size);
         if (json c = j.find("color")) t.color = color(c, Place(place, "color"));
         std::string align = string(j, "align", place, "left");
-        if (align == "left") t.align = TextAlign::Left;
-        else if (align == "center") t.align = TextAlign::Center;
-        else if (align == "right") t.align = TextAlign::Right;
-        else fail(Place(place, "align"), "unknown alignment \"" + align + "\"");
+        if (align == "left")
+            t.align = TextAlign::Left;
+        else if (align == "center")
+            t.align = TextAlign::Center;
+        else if (align == "right")
+            t.align = TextAlign::Right;
+        else
+            fail(Place(place, "align"), "unknown alignment \"" + align + "\"");
         t.width = number(j, "width", place, t.width);
         t.height = number(j, "height", place, t.height);
         t.bold = boolean(j, "bold", place, false);

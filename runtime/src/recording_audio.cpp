@@ -35,8 +35,10 @@ bool RecordingAudio::isPlaying(ChannelId channel) const {
 
 void RecordingAudio::update() {
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (isPlaying(it->first)) ++it;
-        else it = voices_.erase(it);
+        if (isPlaying(it->first))
+            ++it;
+        else
+            it = voices_.erase(it);
     }
 }
 

@@ -17,8 +17,8 @@ double tickTime(uint64_t slot) { return static_cast<double>(slot) * 1000.0 / FRA
 void Schedule::addDelay(double ms, std::weak_ptr<Object> owner, std::function<void()> fn) {
     // An empty handle means "no owner"; an expired one means "gone".
     bool hasOwner = detail::hasOwner(owner);
-    delays_.push_back({nowMs_ + std::max(0.0, std::isnan(ms) ? 0.0 : ms), delaySeq_++, std::move(owner), hasOwner,
-                       std::move(fn)});
+    delays_.push_back(
+        {nowMs_ + std::max(0.0, std::isnan(ms) ? 0.0 : ms), delaySeq_++, std::move(owner), hasOwner, std::move(fn)});
 }
 
 void Schedule::runDueDelays() {
@@ -29,9 +29,8 @@ void Schedule::runDueDelays() {
                                [&](const Delay& d) { return !(d.due <= nowMs_ && d.seq < limit); });
     std::move(keep, delays_.end(), std::back_inserter(due));
     delays_.erase(keep, delays_.end());
-    std::sort(due.begin(), due.end(), [](const Delay& a, const Delay& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Delay& a, const Delay& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (auto& d : due) {
         if (d.hasOwner && d.owner.expired()) continue;
         auto hold = d.owner.lock();

@@ -17,9 +17,8 @@ std::vector<ServiceCall> ServiceLog::of(const std::string& service) const {
 }
 
 size_t ServiceLog::count(const std::string& service, const std::string& call) const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const ServiceCall& c) {
-        return c.service == service && c.call == call;
-    }));
+    return static_cast<size_t>(std::count_if(
+        calls_.begin(), calls_.end(), [&](const ServiceCall& c) { return c.service == service && c.call == call; }));
 }
 
 // Shared by every service one make() built: the log, and where the answers come from (the
@@ -113,9 +112,7 @@ public:
         return s_->answers().ratingAppId;
     }
     void setLaunchesUntilPrompt(int n) override { s_->add("rating", "setLaunchesUntilPrompt", {std::to_string(n)}); }
-    void setDaysUntilReminder(int days) override {
-        s_->add("rating", "setDaysUntilReminder", {std::to_string(days)});
-    }
+    void setDaysUntilReminder(int days) override { s_->add("rating", "setDaysUntilReminder", {std::to_string(days)}); }
     void recordLaunch() override {
         s_->add("rating", "recordLaunch");
         if (s_->answers().ratingThrows) throw std::runtime_error("rating service failed");

@@ -8,16 +8,36 @@ void replay(Graphics& g, const std::vector<GraphicsCommand>& cmds) {
     using Op = GraphicsCommand::Op;
     for (auto& c : cmds) {
         switch (c.op) {
-            case Op::LineStyle: g.lineStyle(c.a, c.color, c.alpha); break;
-            case Op::MoveTo: g.moveTo(c.a, c.b); break;
-            case Op::LineTo: g.lineTo(c.a, c.b); break;
-            case Op::CurveTo: g.curveTo(c.a, c.b, c.c, c.d); break;
-            case Op::BeginFill: g.beginFill(c.color, c.alpha); break;
-            case Op::EndFill: g.endFill(); break;
-            case Op::Rect: g.drawRect(c.a, c.b, c.c, c.d); break;
-            case Op::RoundRect: g.drawRoundRect(c.a, c.b, c.c, c.d, c.e); break;
-            case Op::Circle: g.drawCircle(c.a, c.b, c.c); break;
-            case Op::Ellipse: g.drawEllipse(c.a, c.b, c.c, c.d); break;
+            case Op::LineStyle:
+                g.lineStyle(c.a, c.color, c.alpha);
+                break;
+            case Op::MoveTo:
+                g.moveTo(c.a, c.b);
+                break;
+            case Op::LineTo:
+                g.lineTo(c.a, c.b);
+                break;
+            case Op::CurveTo:
+                g.curveTo(c.a, c.b, c.c, c.d);
+                break;
+            case Op::BeginFill:
+                g.beginFill(c.color, c.alpha);
+                break;
+            case Op::EndFill:
+                g.endFill();
+                break;
+            case Op::Rect:
+                g.drawRect(c.a, c.b, c.c, c.d);
+                break;
+            case Op::RoundRect:
+                g.drawRoundRect(c.a, c.b, c.c, c.d, c.e);
+                break;
+            case Op::Circle:
+                g.drawCircle(c.a, c.b, c.c);
+                break;
+            case Op::Ellipse:
+                g.drawEllipse(c.a, c.b, c.c, c.d);
+                break;
         }
     }
 }

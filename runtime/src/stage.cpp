@@ -25,7 +25,10 @@ void Stage::setFocus(TextField* f) {
         if (before) static_cast<DisplayObject*>(before)->touchRevision();
         if (f) static_cast<DisplayObject*>(f)->touchRevision();
     }
-    if (!f) { focus_.reset(); return; }
+    if (!f) {
+        focus_.reset();
+        return;
+    }
     focus_ = std::dynamic_pointer_cast<DisplayObject>(f->weak_from_this().lock());
 }
 

@@ -3,8 +3,8 @@
 // either the old or the new contents, never a mix.
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +33,8 @@ nlohmann::json loadObject(const std::string& path) {
     std::string text(kMaxStoreBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxStoreBytes || detail::findJsonLimitFault(text, kMaxStoreDepth)) return nlohmann::json::object();
+    if (text.size() > kMaxStoreBytes || detail::findJsonLimitFault(text, kMaxStoreDepth))
+        return nlohmann::json::object();
     auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) return nlohmann::json::object();
     return parsed;
@@ -61,7 +62,7 @@ bool makeDirectories(const std::string& dir) {
         std::string part = dir.substr(0, pos);
         if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
     }
-    struct stat st{};
+    struct stat st {};
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

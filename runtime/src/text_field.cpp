@@ -53,17 +53,27 @@ bool TextField::accepts(char32_t c) const {
     bool anyAllowed = false, allowed = false, excluded = false, excluding = false;
     for (size_t i = 0; i < r.size(); ++i) {
         char32_t a = r[i];
-        if (a == U'^') { excluding = !excluding; continue; }
+        if (a == U'^') {
+            excluding = !excluding;
+            continue;
+        }
         if (a == U'\\' && i + 1 < r.size()) a = r[++i];
         char32_t b = a;
         if (i + 2 < r.size() && r[i + 1] == U'-') {
             b = r[i + 2];
-            if (b == U'\\' && i + 3 < r.size()) { b = r[i + 3]; ++i; }
+            if (b == U'\\' && i + 3 < r.size()) {
+                b = r[i + 3];
+                ++i;
+            }
             i += 2;
         }
         bool in = c >= a && c <= b;
-        if (excluding) excluded = excluded || in;
-        else { anyAllowed = true; allowed = allowed || in; }
+        if (excluding)
+            excluded = excluded || in;
+        else {
+            anyAllowed = true;
+            allowed = allowed || in;
+        }
     }
     return (anyAllowed ? allowed : true) && !excluded;
 }

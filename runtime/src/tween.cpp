@@ -41,18 +41,28 @@ int Tweens::fadeTo(DisplayObject& target, double to, double seconds, Ease ease, 
                    std::function<void()> done) {
     // A new tween of a property replaces the one still running on it, so two never pull one
     // value in turn; the replaced one's completion does not run.
-    std::erase_if(items_, [&](const Item& i) { return i.prop == Item::Prop::Alpha && i.target.lock().get() == &target; });
+    std::erase_if(items_,
+                  [&](const Item& i) { return i.prop == Item::Prop::Alpha && i.target.lock().get() == &target; });
     bool hasOwner = detail::hasOwner(owner);
-    items_.push_back(Item{next_, detail::weakHandle(&target), Item::Prop::Alpha, target.alpha(), std::clamp(to, 0.0, 1.0),
-                          now_ ? now_() : kUnstarted, std::max(0.0, seconds) * 1000, ease ? ease : ease::linear,
-                          std::move(owner), hasOwner, std::move(done)});
+    items_.push_back(Item{next_, detail::weakHandle(&target), Item::Prop::Alpha, target.alpha(),
+                          std::clamp(to, 0.0, 1.0), now_ ? now_() : kUnstarted, std::max(0.0, seconds) * 1000,
+                          ease ? ease : ease::linear, std::move(owner), hasOwner, std::move(done)});
     return next_++;
 }
 
 int Tweens::moveYTo(DisplayObject& target, double to, double seconds, Ease ease) {
     std::erase_if(items_, [&](const Item& i) { return i.prop == Item::Prop::Y && i.target.lock().get() == &target; });
-    items_.push_back(Item{next_, detail::weakHandle(&target), Item::Prop::Y, target.y(), to, now_ ? now_() : kUnstarted,
-                          std::max(0.0, seconds) * 1000, ease ? ease : ease::linear, {}, false, {}});
+    items_.push_back(Item{next_,
+                          detail::weakHandle(&target),
+                          Item::Prop::Y,
+                          target.y(),
+                          to,
+                          now_ ? now_() : kUnstarted,
+                          std::max(0.0, seconds) * 1000,
+                          ease ? ease : ease::linear,
+                          {},
+                          false,
+                          {}});
     return next_++;
 }
 
@@ -71,7 +81,7 @@ void Tweens::step(double nowMs) {
     running.reserve(items_.size());
     for (Item& i : items_) {
         std::shared_ptr<DisplayObject> target = i.target.lock();
-        if (!target) continue;  // its object is gone: the tween just ends
+        if (!target) continue;                         // its object is gone: the tween just ends
         if (std::isnan(i.startMs)) i.startMs = nowMs;  // no clock: time starts at the first step
         double t = i.durationMs > 0 ? std::clamp((nowMs - i.startMs) / i.durationMs, 0.0, 1.0) : 1.0;
         double value = t >= 1 ? i.to : i.from + (i.to - i.from) * i.ease(t);

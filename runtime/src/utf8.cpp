@@ -16,7 +16,10 @@ std::vector<char32_t> decode(const std::string& s) {
         bool ok = true;
         for (int k = 1; k <= n; ++k) {
             unsigned char cc = s[i + k];
-            if ((cc >> 6) != 2) { ok = false; break; }
+            if ((cc >> 6) != 2) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {

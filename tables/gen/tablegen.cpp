@@ -62,9 +62,11 @@ std::vector<int> frameList(const Json& v, const std::string& where) {
 }
 
 // The ends of one row, from whichever of the four forms it uses.
-std::vector<int> endsOf(const Json& row, const std::string& where, const std::map<std::string, std::vector<int>>& earlier) {
+std::vector<int> endsOf(const Json& row, const std::string& where,
+                        const std::map<std::string, std::vector<int>>& earlier) {
     int forms = row.contains("ends") + row.contains("endsSet") + row.contains("spread") + row.contains("sameEndsAs");
-    if (forms != 1) throw Fault(where + ": give the ends in exactly one of \"ends\", \"endsSet\", \"spread\", \"sameEndsAs\"");
+    if (forms != 1)
+        throw Fault(where + ": give the ends in exactly one of \"ends\", \"endsSet\", \"spread\", \"sameEndsAs\"");
     std::vector<int> ends;
     if (row.contains("ends")) ends = frameList(row["ends"], where + ": ends");
     if (row.contains("endsSet")) ends = frameList(row["endsSet"], where + ": endsSet");
@@ -80,7 +82,8 @@ std::vector<int> endsOf(const Json& row, const std::string& where, const std::ma
         int segments = whole(field(s, "segments", at), at + ": segments", 2);
         std::map<int, int> given;
         if (s.contains("named")) {
-            if (s.contains("first") || s.contains("last")) throw Fault(at + ": give either \"first\" and \"last\" or \"named\"");
+            if (s.contains("first") || s.contains("last"))
+                throw Fault(at + ": give either \"first\" and \"last\" or \"named\"");
             if (!s["named"].is_object()) throw Fault(at + ": named must map segment numbers to end frames");
             for (auto& [key, frame] : s["named"].items()) {
                 int k = 0;
@@ -90,7 +93,8 @@ std::vector<int> endsOf(const Json& row, const std::string& where, const std::ma
                     if (used != key.size()) k = 0;
                 } catch (const std::exception&) {
                 }
-                if (k < 1 || k > segments) throw Fault(at + ": named \"" + key + "\" is no segment from 1 to " + std::to_string(segments));
+                if (k < 1 || k > segments)
+                    throw Fault(at + ": named \"" + key + "\" is no segment from 1 to " + std::to_string(segments));
                 given[k] = whole(frame, at + ": named \"" + key + "\"", 2);
             }
         } else {
@@ -108,8 +112,9 @@ std::vector<int> endsOf(const Json& row, const std::string& where, const std::ma
     // Frame 1 rests and each segment's label stands on the frame after the end before it.
     int before = 1;
     for (size_t i = 0; i < ends.size(); ++i) {
-        if (ends[i] <= before) throw Fault(where + ": end " + std::to_string(i + 1) + " (frame " + std::to_string(ends[i]) +
-                                           ") must come after frame " + std::to_string(before) + ", leaving room for its label");
+        if (ends[i] <= before)
+            throw Fault(where + ": end " + std::to_string(i + 1) + " (frame " + std::to_string(ends[i]) +
+                        ") must come after frame " + std::to_string(before) + ", leaving room for its label");
         before = ends[i] + 1;
     }
     return ends;
@@ -157,8 +162,8 @@ std::string narration(const Json& doc, const std::string& file) {
             int page = rows[r].contains("page") ? whole(rows[r]["page"], rw + ": page") : 0;
             out << "        {" << literal(row, rw) << ", {";
             for (size_t i = 0; i < ends.size(); ++i) out << (i ? ", " : "") << ends[i];
-            out << "}, " << endAction(rows[r], rw) << ", " << literal(optionalText(rows[r], "companion", rw), rw) << ", "
-                << literal(optionalText(rows[r], "secondCompanion", rw), rw) << ", " << page << "},\n";
+            out << "}, " << endAction(rows[r], rw) << ", " << literal(optionalText(rows[r], "companion", rw), rw)
+                << ", " << literal(optionalText(rows[r], "secondCompanion", rw), rw) << ", " << page << "},\n";
         }
         out << "    };\n    return rows;\n}\n\n";
     }
@@ -198,7 +203,8 @@ std::string writing(const Json& doc, const std::string& file) {
                 throw Fault(pw + ": sounds[" + std::to_string(i) + "] must be a sound's name");
             out << (i ? ", " : "") << literal(sounds[i].get<std::string>(), pw);
         }
-        out << "}, " << (scrolling ? "true" : "false") << ", " << literal(optionalText(pages[p], "strip", pw), pw) << "},\n";
+        out << "}, " << (scrolling ? "true" : "false") << ", " << literal(optionalText(pages[p], "strip", pw), pw)
+            << "},\n";
     }
     out << "    };\n    return rows;\n}\n\n}  // namespace tables\n";
     return out.str();

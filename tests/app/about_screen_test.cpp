@@ -112,7 +112,9 @@ TEST_F(AboutScreenTest, EveryTileIsCaptionedInTheLabelLanguage) {
         SCOPED_TRACE(lang);
         h->tap("btnBack");
         h->advanceMs(100);
-        h->tap(std::string("mcLang.") + (lang == std::string("hi") ? "btnHindi" : lang == std::string("ur") ? "btnUrdu" : "btnEnglish"));
+        h->tap(std::string("mcLang.") + (lang == std::string("hi")   ? "btnHindi"
+                                         : lang == std::string("ur") ? "btnUrdu"
+                                                                     : "btnEnglish"));
         openBook();
         h->tap("mcSelectionForChildren.closeBtn");
         tapHelp();

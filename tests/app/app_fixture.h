@@ -11,10 +11,10 @@
 #include "app/book/book_me.h"
 #include "app/book/page_dialog.h"
 #include "app/register_classes.h"
-#include "rt/rt.h"
-#include "rt/testing/harness.h"
 #include "app/shell/constants.h"
 #include "app/shell/tarvel.h"
+#include "rt/rt.h"
+#include "rt/testing/harness.h"
 
 namespace app::testing {
 

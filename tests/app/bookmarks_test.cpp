@@ -294,7 +294,8 @@ TEST_P(StoredListTest, IsFittedTo174EntriesWithEntryZeroFalse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, StoredListTest,
-                         ::testing::Values(StoredCase{"Shorter", 10, false, true}, StoredCase{"Longer", 200, false, true},
+                         ::testing::Values(StoredCase{"Shorter", 10, false, true},
+                                           StoredCase{"Longer", 200, false, true},
                                            StoredCase{"Exact", 174, false, false},
                                            StoredCase{"EntryZeroSet", 174, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });

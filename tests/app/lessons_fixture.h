@@ -2,9 +2,9 @@
 // Narrated pages driven as a child uses them: open a page, tap an item, let the frames run.
 #include <string>
 
-#include "app_fixture.h"
 #include "app/lessons/narration_tables.h"
 #include "app/lessons/narration_timeline.h"
+#include "app_fixture.h"
 
 namespace app::testing {
 

@@ -144,9 +144,12 @@ TEST_F(RandomTilesTest, TenTilesShowTenDistinctLettersDrawnEvenlyFromAll) {
 
 TEST(RandomRange, CoversBothEndsUniformly) {
     auto saved = lessons::RandomTilesPage::uniform();
-    struct Case { double r; int min, max, expected; };
-    for (const Case& c : {Case{0.0, 0, 36, 0}, Case{0.999999, 0, 36, 36}, Case{0.5, 1, 37, 19},
-                          Case{0.0, 0, 0, 0}, Case{0.99, 0, 0, 0}, Case{1.0, 0, 36, 36}, Case{1.0, 0, 0, 0}}) {
+    struct Case {
+        double r;
+        int min, max, expected;
+    };
+    for (const Case& c : {Case{0.0, 0, 36, 0}, Case{0.999999, 0, 36, 36}, Case{0.5, 1, 37, 19}, Case{0.0, 0, 0, 0},
+                          Case{0.99, 0, 0, 0}, Case{1.0, 0, 36, 36}, Case{1.0, 0, 0, 0}}) {
         lessons::RandomTilesPage::uniform() = [r = c.r] { return r; };
         EXPECT_EQ(lessons::RandomTilesPage::randomRange(c.min, c.max), c.expected) << c.r;
     }

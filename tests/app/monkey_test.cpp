@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
 #include "app/book/chapter_list.h"
 #include "app/shell/local_store.h"
 #include "app/ui/credits_screen.h"
@@ -20,6 +19,7 @@
 #include "app/writing/color_picker.h"
 #include "app/writing/width_picker.h"
 #include "app/writing/writing_canvas.h"
+#include "app_fixture.h"
 
 namespace app::testing {
 namespace {
@@ -91,9 +91,10 @@ protected:
 
     std::string randomText() {
         static const std::vector<std::string> pieces = {
-            "0", "7", "12", "100", "0042", "999999999999", "-3", "+", " ", "a", "Z", "\u0627", "\u06A9",
-            "\u0915", "\U0001F34E", "\xff", "\xc3", "\xe0\x80", "\xed\xa0\x80", "\x80\x80", std::string("\0", 1),
-            "\r", "\n", "\t", "\x1b"};
+            "0",          "7",    "12",   "100",      "0042",         "999999999999", "-3",
+            "+",          " ",    "a",    "Z",        "\u0627",       "\u06A9",       "\u0915",
+            "\U0001F34E", "\xff", "\xc3", "\xe0\x80", "\xed\xa0\x80", "\x80\x80",     std::string("\0", 1),
+            "\r",         "\n",   "\t",   "\x1b"};
         std::string s;
         for (int n = 1 + below(4); n > 0; --n) s += pieces[below(static_cast<int>(pieces.size()))];
         return s;
@@ -102,16 +103,26 @@ protected:
     // The screens the hands have reached, by what shows.
     void noteScreens() {
         forEachShown(h->stage(), [&](rt::DisplayObject& o) {
-            if (o.name() == "btnPlay") seen.insert("title");
-            else if (o.name() == "mcCon") seen.insert("book");
-            else if (o.name() == "mcSelectionForChildren") seen.insert("first-choice dialog");
-            else if (o.name() == "mcWinBookList") seen.insert("bookmark list");
-            else if (dynamic_cast<ChapterList*>(&o)) seen.insert("chapter list");
-            else if (dynamic_cast<PageDialog*>(&o)) seen.insert("page dialog");
-            else if (dynamic_cast<writing::WritingCanvasPage*>(&o)) seen.insert("writing canvas");
-            else if (dynamic_cast<writing::ColorPicker*>(&o) || dynamic_cast<writing::WidthPicker*>(&o)) seen.insert("writing pickers");
-            else if (dynamic_cast<CreditsScreen*>(&o)) seen.insert("about screen");
-            else if (dynamic_cast<ParentalGate*>(&o)) seen.insert("gate");
+            if (o.name() == "btnPlay")
+                seen.insert("title");
+            else if (o.name() == "mcCon")
+                seen.insert("book");
+            else if (o.name() == "mcSelectionForChildren")
+                seen.insert("first-choice dialog");
+            else if (o.name() == "mcWinBookList")
+                seen.insert("bookmark list");
+            else if (dynamic_cast<ChapterList*>(&o))
+                seen.insert("chapter list");
+            else if (dynamic_cast<PageDialog*>(&o))
+                seen.insert("page dialog");
+            else if (dynamic_cast<writing::WritingCanvasPage*>(&o))
+                seen.insert("writing canvas");
+            else if (dynamic_cast<writing::ColorPicker*>(&o) || dynamic_cast<writing::WidthPicker*>(&o))
+                seen.insert("writing pickers");
+            else if (dynamic_cast<CreditsScreen*>(&o))
+                seen.insert("about screen");
+            else if (dynamic_cast<ParentalGate*>(&o))
+                seen.insert("gate");
         });
     }
 
@@ -120,7 +131,8 @@ protected:
         auto check = [&](const nlohmann::json& s, const char* which) {
             ASSERT_TRUE(s.is_object()) << which << " store at event " << event << ": " << s.dump();
             if (auto it = s.find(local_store::KEY_LANG); it != s.end()) {
-                ASSERT_TRUE(*it == "ur" || *it == "en" || *it == "hi") << which << " lang at event " << event << ": " << *it;
+                ASSERT_TRUE(*it == "ur" || *it == "en" || *it == "hi")
+                    << which << " lang at event " << event << ": " << *it;
             }
             if (auto it = s.find(local_store::KEY_BOOKMARKS); it != s.end()) {
                 ASSERT_TRUE(it->is_array() && it->size() == 174) << which << " bookmarks at event " << event;
@@ -209,8 +221,8 @@ TEST_F(Monkey, RandomHandsOverEveryScreen) {
 
         const size_t nowOpened = addressesOpened();
         ASSERT_TRUE(nowOpened == opened || rightAnswerShown)
-            << "an address opened at event " << event << " (" << kind << ") with no gate showing its right answer; seed "
-            << seed;
+            << "an address opened at event " << event << " (" << kind
+            << ") with no gate showing its right answer; seed " << seed;
         openedInAll += nowOpened - opened;
         opened = nowOpened;
         if (event % 8 == 0) {

@@ -14,9 +14,7 @@ protected:
         openBook();
     }
     float alphaOf(const std::string& path) { return static_cast<float>(h->get(path).alpha()); }
-    bool navigationOpaque() {
-        return alphaOf("btnPrev") == 1 && alphaOf("btnNext") == 1 && alphaOf("btnPage") == 1;
-    }
+    bool navigationOpaque() { return alphaOf("btnPrev") == 1 && alphaOf("btnNext") == 1 && alphaOf("btnPage") == 1; }
     bool navigationTransparent() {
         return alphaOf("btnPrev") == 0 && alphaOf("btnNext") == 0 && alphaOf("btnPage") == 0;
     }
@@ -49,7 +47,10 @@ TEST_F(NavigationTest, EveryEntryPlaysTheChoosePromptAndShowsTheFirstChoice) {
 TEST_F(NavigationTest, PreviousAndNextNeverLeaveTheBook) {
     h->tap("mcSelectionForChildren.mcSelection2");
     h->advanceMs(100);
-    struct Case { int page; bool prev, next; };
+    struct Case {
+        int page;
+        bool prev, next;
+    };
     for (Case c : {Case{1, false, true}, Case{2, true, true}, Case{100, true, true}, Case{172, true, true},
                    Case{173, true, false}}) {
         SCOPED_TRACE(c.page);
@@ -153,7 +154,12 @@ TEST_F(NavigationTest, EveryChangeOfPageStopsAllSoundAndAJumpToThePageShownStops
     h->tap("mcSelectionForChildren.mcSelection2");
     h->advanceMs(100);
     goToPageByDialog(10);
-    struct Step { const char* name; std::function<void()> act; int expectedPage; bool stops; };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int expectedPage;
+        bool stops;
+    };
     std::vector<Step> steps = {
         {"Next", [&] { h->tap("btnNext"); }, 11, true},
         {"Previous", [&] { h->tap("btnPrev"); }, 10, true},
@@ -170,8 +176,10 @@ TEST_F(NavigationTest, EveryChangeOfPageStopsAllSoundAndAJumpToThePageShownStops
         h->advanceMs(60);
         EXPECT_EQ(page(), s.expectedPage);
         EXPECT_EQ(h->audio().isPlaying(prompt), !s.stops);
-        if (s.stops) EXPECT_GE(stopAlls(), 1u);
-        else EXPECT_EQ(stopAlls(), 0u);
+        if (s.stops)
+            EXPECT_GE(stopAlls(), 1u);
+        else
+            EXPECT_EQ(stopAlls(), 0u);
     }
 }
 
@@ -201,8 +209,8 @@ TEST_F(NavigationTest, TheChapterListTellsATapFromADragBy50Pixels) {
 
     // The list is moved under a still finger by exactly 50 or 51 whole pixels between the press
     // and the release, as a drag of the scroller would move it.
-    for (auto [moved, opens] : {std::pair{50.0, true}, std::pair{-50.9, true}, std::pair{51.0, false},
-                                std::pair{-51.0, false}}) {
+    for (auto [moved, opens] :
+         {std::pair{50.0, true}, std::pair{-50.9, true}, std::pair{51.0, false}, std::pair{-51.0, false}}) {
         SCOPED_TRACE(moved);
         if (page() != 1) {
             h->tap("btnBack");
@@ -260,7 +268,10 @@ TEST_F(NavigationTest, AChapterButtonOpensAfterAFingerDragOfAtMost50PixelsOr100D
     const int target = con().frameOfLabel(label.substr(4));
     ASSERT_GT(target, 1) << label;
     ASSERT_GT(h->get("mcCon.clip").boundsIn(nullptr).h, 1100 + 51) << "the list scrolls up without reaching its end";
-    struct Case { double travel; bool opens; };
+    struct Case {
+        double travel;
+        bool opens;
+    };
     for (Case c : {Case{-50, true}, Case{-51, false}, Case{100, true}, Case{101, false}, Case{-10, true}}) {
         SCOPED_TRACE(c.travel);
         if (page() != 1) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
-#include "rt/text.h"
 #include "app/ui/credits_screen.h"
 #include "app/ui/parental_gate.h"
+#include "app_fixture.h"
+#include "rt/text.h"
 
 namespace app::testing {
 
@@ -41,7 +41,7 @@ protected:
         h->advanceMs(50);
         EXPECT_TRUE(h->tap("mcHelp.btnHelp"));
         EXPECT_TRUE(Tarvel::creditWindow) << "the help button opened no about screen";
-        h->advanceFrames(1);  // the screen's first frame: snapshot and the 200 ms delay
+        h->advanceFrames(1);                   // the screen's first frame: snapshot and the 200 ms delay
         if (waitForWiring) h->advanceMs(600);  // wired, and faded in
         return *Tarvel::creditWindow;
     }
@@ -50,8 +50,8 @@ protected:
     void tapOn(rt::DisplayObject& target) {
         rt::Point p = h->centreOf(target);
         rt::DisplayObject* cover = h->coverOf(target);
-        ASSERT_EQ(cover, nullptr) << h->pathOf(target) << " does not take the tap at its centre: "
-                                  << h->pathOf(*cover) << " takes it";
+        ASSERT_EQ(cover, nullptr) << h->pathOf(target) << " does not take the tap at its centre: " << h->pathOf(*cover)
+                                  << " takes it";
         h->tap(p);
     }
     // Taps the object at a point of its own other than its centre (for an object whose middle

@@ -15,12 +15,9 @@ struct LinkCase {
 
 TEST_F(OutreachLinksTest, EachLinkOpensItsAddressOnlyAfterTheRightAnswer) {
     const std::vector<LinkCase> cases = {
-        {"Android", "btnIslamicApps", Constants::strMoreApps},
-        {"Android", "mcYouTube", Constants::YOUTUBE_URL},
-        {"Android", "btnOurWork", Constants::FB_APPS_URL},
-        {"iOS", "btnIslamicApps", Constants::strMoreApps_IOS},
-        {"iOS", "mcYouTube", Constants::YOUTUBE_URL},
-        {"iOS", "btnOurWork", Constants::FB_APPS_URL_IOS},
+        {"Android", "btnIslamicApps", Constants::strMoreApps}, {"Android", "mcYouTube", Constants::YOUTUBE_URL},
+        {"Android", "btnOurWork", Constants::FB_APPS_URL},     {"iOS", "btnIslamicApps", Constants::strMoreApps_IOS},
+        {"iOS", "mcYouTube", Constants::YOUTUBE_URL},          {"iOS", "btnOurWork", Constants::FB_APPS_URL_IOS},
     };
     ASSERT_NE(Constants::strMoreApps, Constants::strMoreApps_IOS);
     for (const auto& c : cases) {
@@ -53,8 +50,8 @@ TEST_F(OutreachLinksTest, EachLinkOpensItsAddressOnlyAfterTheRightAnswer) {
 TEST_F(OutreachLinksTest, LinksWaitForTheWiringWhileTheCloseTargetsWorkAtOnce) {
     CreditsScreen& screen = openAbout("Android", /*waitForWiring=*/false);
     h->advanceMs(100);
-    for (const char* name : {"btnIslamicApps", "mcYouTube", "btnOurWork", "btnShareToFriends", "btnRateUs",
-                             "btnSendFeedback"})
+    for (const char* name :
+         {"btnIslamicApps", "mcYouTube", "btnOurWork", "btnShareToFriends", "btnRateUs", "btnSendFeedback"})
         tapOn(screen, name);
     EXPECT_FALSE(screen.gate()->visible());
     EXPECT_EQ(h->services().count("share", "share") + h->services().count("rating", "showRateDialog") +

@@ -1,7 +1,7 @@
 // The more-apps button on the last page: its own gate in front of the maker's apps page, and
 // no about screen.
-#include "outreach_fixture.h"
 #include "app/ui/more_apps_button.h"
+#include "outreach_fixture.h"
 
 namespace app::testing {
 namespace {
@@ -50,12 +50,11 @@ TEST_F(OutreachMoreAppsTest, ShowsItsOwnGateAndOpensTheAppsPageAfterTheRightAnsw
         EXPECT_EQ(field(gate, "txt3").text(), "");
         answer(gate, std::to_string(gate.randomRounded1 * gate.randomRounded2));
         EXPECT_FALSE(gate.visible());
-        EXPECT_EQ(opened(), std::vector<std::string>{platform == "iOS" ? Constants::strMoreApps_IOS
-                                                                       : Constants::strMoreApps});
+        EXPECT_EQ(opened(),
+                  std::vector<std::string>{platform == "iOS" ? Constants::strMoreApps_IOS : Constants::strMoreApps});
         EXPECT_FALSE(Tarvel::creditWindow);
     }
 }
-
 
 // A gate leads to the address of the button that showed it: the about screen's gate, shown and
 // closed while the last page's gate stays up, does not change where the first one leads.

@@ -2,8 +2,8 @@
 // of a platform service dropped without harm to the screen.
 #include <stdexcept>
 
-#include "outreach_fixture.h"
 #include "app/utils/share_coding.h"
+#include "outreach_fixture.h"
 
 namespace app::testing {
 namespace {
@@ -63,9 +63,10 @@ protected:
 TEST_F(OutreachShareTest, ShareSendsTheOpeningSnapshotWithTheTextAndTheStoreLink) {
     Constants::restoreCompiledValues();  // an earlier document may have swapped in the iOS values
     const std::string androidPage = Constants::strApplicationURL;
-    const std::string expectedText = "Tovrika Part 1 - A good app on play store!Tovrika Part 1 ia an app to Learn "
-                                     "URDU language from start. Get it at " +
-                                     androidPage + ", Play 'Tovrika Part 1'";
+    const std::string expectedText =
+        "Tovrika Part 1 - A good app on play store!Tovrika Part 1 ia an app to Learn "
+        "URDU language from start. Get it at " +
+        androidPage + ", Play 'Tovrika Part 1'";
     for (const std::string platform : {"Android", "iOS"}) {
         SCOPED_TRACE(platform);
         sheet->shares.clear();

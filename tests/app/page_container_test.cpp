@@ -107,8 +107,7 @@ TEST_F(PageContainerTest, APageIsSeenAndTouchedOnlyBetweenTheBars) {
     // Points on the bars between their buttons, then just inside the view.
     for (rt::Point p : {rt::Point{230, 50}, rt::Point{520, 50}, rt::Point{240, 1260}, rt::Point{375, 1320}})
         EXPECT_FALSE(inPage(p)) << p.x << "," << p.y;
-    for (rt::Point p : {rt::Point{200, 110}, rt::Point{200, 1190}})
-        EXPECT_TRUE(inPage(p)) << p.x << "," << p.y;
+    for (rt::Point p : {rt::Point{200, 110}, rt::Point{200, 1190}}) EXPECT_TRUE(inPage(p)) << p.x << "," << p.y;
 }
 
 TEST_F(PageContainerTest, AFixedPageNeverMovesUnderTheFinger) {

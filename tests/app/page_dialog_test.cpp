@@ -7,8 +7,8 @@ namespace {
 struct TypedCase {
     const char* name;
     std::string typed;
-    bool enter;      // Enter instead of Go
-    int opens;       // 0: nothing opens, the dialog stays open
+    bool enter;         // Enter instead of Go
+    int opens;          // 0: nothing opens, the dialog stays open
     std::string shown;  // what the field holds afterwards
 };
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
@@ -37,8 +37,10 @@ TEST_P(PageDialogTest, OpensOnlyPagesOneTo173) {
     auto& field = dynamic_cast<rt::TextField&>(h->get("mcPageDialog.txtPage"));
     EXPECT_EQ(field.text(), c.shown);
     size_t stopsBefore = stopAlls();
-    if (c.enter) h->key(13);
-    else h->tap("mcPageDialog.btnGo");
+    if (c.enter)
+        h->key(13);
+    else
+        h->tap("mcPageDialog.btnGo");
 
     EXPECT_EQ(page(), c.opens ? c.opens : 1);
     EXPECT_EQ(shown("mcPageDialog"), c.opens == 0);
@@ -50,15 +52,16 @@ TEST_P(PageDialogTest, OpensOnlyPagesOneTo173) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, PageDialogTest,
-    ::testing::Values(TypedCase{"Empty", "", false, 0, ""}, TypedCase{"Zero", "0", false, 0, "0"},
-                      TypedCase{"LeadingZeros", "007", false, 7, "007"}, TypedCase{"Seven", "7", false, 7, "7"},
-                      TypedCase{"LastPage", "173", false, 173, "173"}, TypedCase{"PastTheEnd", "174", false, 0, "174"},
-                      TypedCase{"EnterOpens", "42", true, 42, "42"},
-                      TypedCase{"PageShownClosesOnly", "1", false, 1, "1"},
-                      TypedCase{"LettersAreNotTyped", "1a2-", false, 12, "12"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, PageDialogTest,
+                         ::testing::Values(TypedCase{"Empty", "", false, 0, ""}, TypedCase{"Zero", "0", false, 0, "0"},
+                                           TypedCase{"LeadingZeros", "007", false, 7, "007"},
+                                           TypedCase{"Seven", "7", false, 7, "7"},
+                                           TypedCase{"LastPage", "173", false, 173, "173"},
+                                           TypedCase{"PastTheEnd", "174", false, 0, "174"},
+                                           TypedCase{"EnterOpens", "42", true, 42, "42"},
+                                           TypedCase{"PageShownClosesOnly", "1", false, 1, "1"},
+                                           TypedCase{"LettersAreNotTyped", "1a2-", false, 12, "12"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageNumberParsing, AVeryLongNumberNeverOverflows) {
     const std::string huge(400, '9');

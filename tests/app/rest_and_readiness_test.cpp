@@ -26,7 +26,8 @@ TEST_F(ReadinessTest, EnteringAPageReadiesTheSoundsItsItemsPlay) {
     std::vector<std::string> readied(h->audio().prepared().begin() + static_cast<long>(asked),
                                      h->audio().prepared().end());
     auto& t = timeline("mcCon.mcSound1");
-    for (int k : {1, 5}) EXPECT_NE(std::find(readied.begin(), readied.end(), sound(t, k)), readied.end()) << sound(t, k);
+    for (int k : {1, 5})
+        EXPECT_NE(std::find(readied.begin(), readied.end(), sound(t, k)), readied.end()) << sound(t, k);
     tapItem(5);
     ASSERT_FALSE(h->audio().started().empty());
     EXPECT_EQ(h->audio().started().front(), sound(t, 5));

@@ -10,7 +10,8 @@ protected:
     std::vector<std::string> missing() const {
         std::vector<std::string> lines;
         for (const auto& call : h->services().of("trace"))
-            if (!call.args.empty() && call.args[0].find("missing child") != std::string::npos) lines.push_back(call.args[0]);
+            if (!call.args.empty() && call.args[0].find("missing child") != std::string::npos)
+                lines.push_back(call.args[0]);
         return lines;
     }
 };

@@ -41,7 +41,11 @@ TEST_F(WritingCanvasTest, AStrokeGainsOneSegmentPerMoveOverTheHitAreaAndEndsAtTh
 }
 
 TEST_F(WritingCanvasTest, EachStrokeTakesThePenAsItWasAtItsPress) {
-    struct Pick { const char* swatch; const char* width; Ink second; };
+    struct Pick {
+        const char* swatch;
+        const char* width;
+        Ink second;
+    };
     const Pick picks[] = {
         {"mc_color2", nullptr, {"M 60,60", "S 35 #FF0000 1", "L 90,90"}},
         {nullptr, "mcLine1", {"M 60,60", "S 15 #6633CC 1", "L 90,90"}},

@@ -27,9 +27,7 @@ protected:
     std::string pagePath(const std::string& rest) { return "mcCon.mcPage." + rest; }
 
     // Canvas points are in the drawing container's coordinates.
-    rt::Point onCanvas(double x, double y) {
-        return h->get(pagePath("mcContainer")).localToGlobal(rt::Point{x, y});
-    }
+    rt::Point onCanvas(double x, double y) { return h->get(pagePath("mcContainer")).localToGlobal(rt::Point{x, y}); }
     void stroke(const std::vector<rt::Point>& canvasPoints) {
         h->press(onCanvas(canvasPoints.front().x, canvasPoints.front().y));
         for (size_t i = 1; i < canvasPoints.size(); ++i) h->move(onCanvas(canvasPoints[i].x, canvasPoints[i].y));
@@ -51,10 +49,17 @@ protected:
         char buf[64];
         using Op = rt::GraphicsCommand::Op;
         switch (c.op) {
-            case Op::MoveTo: std::snprintf(buf, sizeof buf, "M %.0f,%.0f", c.a, c.b); break;
-            case Op::LineTo: std::snprintf(buf, sizeof buf, "L %.0f,%.0f", c.a, c.b); break;
-            case Op::LineStyle: std::snprintf(buf, sizeof buf, "S %.0f #%06X %.0f", c.a, c.color, c.alpha); break;
-            default: std::snprintf(buf, sizeof buf, "op %d", static_cast<int>(c.op));
+            case Op::MoveTo:
+                std::snprintf(buf, sizeof buf, "M %.0f,%.0f", c.a, c.b);
+                break;
+            case Op::LineTo:
+                std::snprintf(buf, sizeof buf, "L %.0f,%.0f", c.a, c.b);
+                break;
+            case Op::LineStyle:
+                std::snprintf(buf, sizeof buf, "S %.0f #%06X %.0f", c.a, c.color, c.alpha);
+                break;
+            default:
+                std::snprintf(buf, sizeof buf, "op %d", static_cast<int>(c.op));
         }
         return buf;
     }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/register_classes.h"
+#include "app/shell/tarvel.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
-#include "app/shell/tarvel.h"
 
 namespace app::testing {
 namespace {

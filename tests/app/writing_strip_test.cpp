@@ -111,13 +111,16 @@ TEST_F(WritingStripTest, PreviousAndNextMoveTheStripOneWindowAtATimeWithinItsBou
     ASSERT_LT(w, 5 * 540);
     EXPECT_FALSE(reachable(button(5))) << "the window hides the words beyond it";
 
-    struct Click { const char* button; double x; };
+    struct Click {
+        const char* button;
+        double x;
+    };
     const Click clicks[] = {
         {"btnNext", 105},  // at the start, Next changes nothing
-        {"btnPrev", -435}, {"btnPrev", -975}, {"btnPrev", -1515}, {"btnPrev", -2055},
-        {"btnPrev", -2055},  // the strip no longer reaches beyond the window's right edge
-        {"btnNext", -1515}, {"btnNext", -975}, {"btnNext", -435}, {"btnNext", 105},
-        {"btnNext", 105},  // never right of the window's left edge
+        {"btnPrev", -435},  {"btnPrev", -975},  {"btnPrev", -1515},
+        {"btnPrev", -2055}, {"btnPrev", -2055},  // the strip no longer reaches beyond the window's right edge
+        {"btnNext", -1515}, {"btnNext", -975},  {"btnNext", -435},
+        {"btnNext", 105},   {"btnNext", 105},  // never right of the window's left edge
     };
     for (const Click& c : clicks) {
         ASSERT_TRUE(h->tap(pagePath(c.button)));

@@ -49,7 +49,8 @@ TEST(AppRun, HeadlessScreenshotHasTheStageSizeAndShowsTheScene) {
 
 TEST(AppRun, LibraryErrorsEndWithTheirMessage) {
     ScratchDir d("app-run-bad");
-    std::ofstream(d / "bad.json") << "{\"format\": \"tovrika-library\", \"version\": 1, \"symbols\": [ {\"kind\": 7} ]}";
+    std::ofstream(d / "bad.json")
+        << "{\"format\": \"tovrika-library\", \"version\": 1, \"symbols\": [ {\"kind\": 7} ]}";
     std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
                       (d / "bad.json").string() + "' 2>'" + (d / "err.txt").string() + "'";
     EXPECT_EQ(run(cmd), 1);
@@ -58,23 +59,22 @@ TEST(AppRun, LibraryErrorsEndWithTheirMessage) {
 
 TEST(AppRun, TheCommandLineIsCheckedAndThePlatformIsAndroidOrIOS) {
     ScratchDir d("app-run-args");
-    struct Case { const char* args; int exit; };
+    struct Case {
+        const char* args;
+        int exit;
+    };
     const Case cases[] = {
-        {"--platform iOS", 0},
-        {"--platform Android", 0},
-        {"--platform Windows", 2},
-        {"--platform", 2},
-        {"--quit-after soon", 2},
-        {"--after -5", 2},
-        {"--no-such-option", 2},
-        {"--quit-after-draws 1", 0},
-        {"--quit-after-draws 1.5", 2},
-        {"--quit-after-draws 1e300", 2},
+        {"--platform iOS", 0},         {"--platform Android", 0},
+        {"--platform Windows", 2},     {"--platform", 2},
+        {"--quit-after soon", 2},      {"--after -5", 2},
+        {"--no-such-option", 2},       {"--quit-after-draws 1", 0},
+        {"--quit-after-draws 1.5", 2}, {"--quit-after-draws 1e300", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
-                          kDemo + "' --document Demo " + c.args + " --quit-after 100 2>'" + (d / "err.txt").string() + "'";
+                          kDemo + "' --document Demo " + c.args + " --quit-after 100 2>'" + (d / "err.txt").string() +
+                          "'";
         EXPECT_EQ(run(cmd), c.exit) << slurp(d / "err.txt");
         if (c.exit == 2) {
             EXPECT_NE(slurp(d / "err.txt").find("usage: tovrika"), std::string::npos);
@@ -89,9 +89,9 @@ TEST(AppRun, QuitAfterDrawsReportsWhenTheFramesWereDrawn) {
     ScratchDir d("app-run-draws");
     timespec before{};
     clock_gettime(CLOCK_MONOTONIC, &before);
-    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" + kDemo +
-                      "' --document Demo --quit-after-draws 1 --quit-after 60000 >'" + (d / "out.txt").string() +
-                      "' 2>'" + (d / "err.txt").string() + "'";
+    std::string cmd = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY + "' --library '" +
+                      kDemo + "' --document Demo --quit-after-draws 1 --quit-after 60000 >'" +
+                      (d / "out.txt").string() + "' 2>'" + (d / "err.txt").string() + "'";
     ASSERT_EQ(run(cmd), 0) << slurp(d / "err.txt");
     const std::string out = slurp(d / "out.txt");
     auto at = out.find("drawn_at_monotonic_ns=");
@@ -141,8 +141,8 @@ TEST(AppRun, ClickInARealWindowShowsInTheTrace) {
                           << "sleep 1\n"
                           << "kill $app; wait $app || true\n";
     std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
-                      " -s '-screen 0 1024x1400x24' bash '" +
-                      script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1";
+                      " -s '-screen 0 1024x1400x24' bash '" + script.string() + "' >'" + (d / "out.txt").string() +
+                      "' 2>&1";
     ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
     std::string trace = slurp(d / "err.txt");
     EXPECT_NE(trace.find("input: click"), std::string::npos) << trace;

@@ -175,7 +175,8 @@ TEST_F(MixerTest, SpeechMadeOnTheWorkerIsTheVoiceAsSpokenAndAsReadBack) {
         EXPECT_EQ(audio.cacheStats().bytes, made.size() * 2) << "kept at its own size";
         audio.waitForWorker();
     }
-    EXPECT_NEAR(static_cast<double>(made.size()), static_cast<double>(spoken.samples.size()), spoken.samples.size() * 0.05);
+    EXPECT_NEAR(static_cast<double>(made.size()), static_cast<double>(spoken.samples.size()),
+                spoken.samples.size() * 0.05);
     EXPECT_TRUE(std::any_of(made.begin(), made.end(), [](int16_t v) { return std::abs(v) > 1000; }));
     ASSERT_FALSE(made.empty());
     EXPECT_NE(made.front(), 0) << "the silence the voice opens with is cut";
@@ -193,7 +194,8 @@ TEST_F(MixerTest, SpeechMadeOnTheWorkerIsTheVoiceAsSpokenAndAsReadBack) {
     o.frequency = 44100;
     o.cacheDir = "-";
     backends::SdlAudio faster(soundLibrary(dir_.path().string()), o);
-    EXPECT_NEAR(static_cast<double>(faster.samples("namaste").size()), 2.0 * spoken.samples.size(), spoken.samples.size() * 0.1);
+    EXPECT_NEAR(static_cast<double>(faster.samples("namaste").size()), 2.0 * spoken.samples.size(),
+                spoken.samples.size() * 0.1);
 }
 
 TEST_F(MixerTest, SoundsReleasedFromTheCacheAreMadeAgainWhenPlayed) {

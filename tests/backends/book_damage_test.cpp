@@ -29,8 +29,10 @@ protected:
         int n = 0;
         for (double t = 0; t < ms; t += 16) {
             h->advanceMs(16);
-            if (++n % compareEvery == 0 || t + 16 >= ms) compare(what + " at " + std::to_string(static_cast<int>(t + 16)) + " ms");
-            else both.frame(h->stage(), false);
+            if (++n % compareEvery == 0 || t + 16 >= ms)
+                compare(what + " at " + std::to_string(static_cast<int>(t + 16)) + " ms");
+            else
+                both.frame(h->stage(), false);
         }
     }
     void compare(const std::string& what) {
@@ -71,8 +73,10 @@ TEST_F(BookDamageTest, OnlyWhatChangedIsDrawnAndTheWindowShowsWhatAWholeRedrawSh
     h->press(at);
     for (int i = 1; i <= 40; ++i) {
         h->move({at.x + i * 5.0, at.y + (i % 7) * 9.0});
-        if (i % 10 == 0) compare("tracing, move " + std::to_string(i));
-        else both.frame(h->stage(), false);
+        if (i % 10 == 0)
+            compare("tracing, move " + std::to_string(i));
+        else
+            both.frame(h->stage(), false);
     }
     h->release({at.x + 200, at.y});
     frames(100, "after tracing");
@@ -86,8 +90,10 @@ TEST_F(BookDamageTest, OnlyWhatChangedIsDrawnAndTheWindowShowsWhatAWholeRedrawSh
     for (int i = 1; i <= 24; ++i) {
         h->move({from.x, from.y - i * 15.0});
         h->advanceMs(16);
-        if (i % 6 == 0) compare("scrolling, frame " + std::to_string(i));
-        else both.frame(h->stage(), false);
+        if (i % 6 == 0)
+            compare("scrolling, frame " + std::to_string(i));
+        else
+            both.frame(h->stage(), false);
     }
     h->release({from.x, from.y - 360});
     frames(1500, "the scroll gliding and settling", 6);

@@ -111,10 +111,12 @@ TEST(BookRun, ClosingEndsTheAppCleanlyAndLaunchesAreCountedAcrossStarts) {
         SCOPED_TRACE("launch " + std::to_string(launch));
         fs::path err = d / "err.txt";
         std::string script = envFor(d) + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + APP_BINARY +
-                             "' --quit-after 60000 2>'" + err.string() + "' &\n"
+                             "' --quit-after 60000 2>'" + err.string() +
+                             "' &\n"
                              "app=$!\n"
-                             "for i in $(seq 1 600); do grep -q '\"launches\":" + std::to_string(launch) + "' '" +
-                             counts.string() + "' 2>/dev/null && break; sleep 0.1; done\n"
+                             "for i in $(seq 1 600); do grep -q '\"launches\":" +
+                             std::to_string(launch) + "' '" + counts.string() +
+                             "' 2>/dev/null && break; sleep 0.1; done\n"
                              "kill -TERM $app\n"
                              "wait $app\n";
         std::ofstream(d / "close.sh") << script;
@@ -132,26 +134,27 @@ TEST(BookRun, PlayInARealWindowReachesTheBook) {
     // screen. A slow machine (or the sanitizer build) may not have wired the title screen when
     // the window first shows, so Play is clicked again until Back answers, within a deadline.
     fs::path err = d / "err.txt";
-    std::ofstream(script) << "set -e\n"
-                          << "export SDL_VIDEODRIVER=x11\n"
-                          << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
-                          << "app=$!\n"
-                          << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
-                          << "eval $(xdotool getwindowgeometry --shell $wid)\n"
-                          << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
-                          << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
-                          << "for try in $(seq 1 40); do\n"
-                          << "  sleep 1\n"
-                          << "  xdotool mousemove --window $wid $(at 375 880) click 1\n"
-                          << "  sleep 1\n"
-                          << "  xdotool mousemove --window $wid $(at 60 56) click 1\n"
-                          << "  sleep 0.5\n"
-                          << "  grep -q btnBack '" << err.string() << "' && break\n"
-                          << "done\n"
-                          << "kill $app; wait $app || true\n";
+    std::ofstream(script)
+        << "set -e\n"
+        << "export SDL_VIDEODRIVER=x11\n"
+        << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
+        << "app=$!\n"
+        << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
+        << "eval $(xdotool getwindowgeometry --shell $wid)\n"
+        << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
+        << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
+        << "for try in $(seq 1 40); do\n"
+        << "  sleep 1\n"
+        << "  xdotool mousemove --window $wid $(at 375 880) click 1\n"
+        << "  sleep 1\n"
+        << "  xdotool mousemove --window $wid $(at 60 56) click 1\n"
+        << "  sleep 0.5\n"
+        << "  grep -q btnBack '" << err.string() << "' && break\n"
+        << "done\n"
+        << "kill $app; wait $app || true\n";
     std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
-                      " -s '-screen 0 1024x1400x24' bash '" +
-                      script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1";
+                      " -s '-screen 0 1024x1400x24' bash '" + script.string() + "' >'" + (d / "out.txt").string() +
+                      "' 2>&1";
     ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
     std::string trace = slurp(err);
     size_t play = trace.find("btnPlay");
@@ -174,24 +177,25 @@ TEST(BookRun, AClickAtTheCentreOfThePageNumberPillOpensItsDialog) {
     // slow machine (or the sanitizer build on a busy one) may not have wired a screen when its
     // first click comes, or even shown its window within half a minute.
     fs::path err = d / "err.txt";
-    std::ofstream(script) << "set -e\n"
-                          << "export SDL_VIDEODRIVER=x11\n"
-                          << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
-                          << "app=$!\n"
-                          << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
-                          << "eval $(xdotool getwindowgeometry --shell $wid)\n"
-                          << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
-                          << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
-                          << "click() { xdotool mousemove --window $wid $(at $1 $2) click 1; sleep 1; }\n"
-                          << "for try in $(seq 1 30); do\n"
-                          << "  sleep 1\n"
-                          << "  grep -q btnPlay '" << err.string() << "' || click 375 880\n"
-                          << "  grep -q mcSelection2 '" << err.string() << "' || click 375 840\n"
-                          << "  click 375 50\n"
-                          << "  click 375 430\n"
-                          << "  grep -q mcPageDialog '" << err.string() << "' && break\n"
-                          << "done\n"
-                          << "kill $app; wait $app || true\n";
+    std::ofstream(script)
+        << "set -e\n"
+        << "export SDL_VIDEODRIVER=x11\n"
+        << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
+        << "app=$!\n"
+        << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
+        << "eval $(xdotool getwindowgeometry --shell $wid)\n"
+        << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
+        << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
+        << "click() { xdotool mousemove --window $wid $(at $1 $2) click 1; sleep 1; }\n"
+        << "for try in $(seq 1 30); do\n"
+        << "  sleep 1\n"
+        << "  grep -q btnPlay '" << err.string() << "' || click 375 880\n"
+        << "  grep -q mcSelection2 '" << err.string() << "' || click 375 840\n"
+        << "  click 375 50\n"
+        << "  click 375 430\n"
+        << "  grep -q mcPageDialog '" << err.string() << "' && break\n"
+        << "done\n"
+        << "kill $app; wait $app || true\n";
     std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
                       " -s '-screen 0 1024x1400x24' bash '" + script.string() + "' >'" + (d / "out.txt").string() +
                       "' 2>&1";

@@ -53,7 +53,8 @@ inline PngSummary summarisePng(const std::filesystem::path& png) {
         const unsigned char* data = cairo_image_surface_get_data(img);
         const int stride = cairo_image_surface_get_stride(img);
         for (int y = 0; y < s.height; y += 3)
-            for (int x = 0; x < s.width; x += 3) s.colours.insert(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
+            for (int x = 0; x < s.width; x += 3)
+                s.colours.insert(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
     }
     cairo_surface_destroy(img);
     return s;

@@ -87,7 +87,8 @@ TEST_F(RenderTest, DrawingOnlyTheChangesMatchesAWholeRedraw) {
         {"the masked object moves", [&] { masked->setX(60); }},
         {"a stroke grows", [&] { canvas->graphics().lineTo(520, 760); }},
         {"a stroke grows again", [&] { canvas->graphics().lineTo(600, 720); }},
-        {"a stroke grows past the size drawn through a cache", [&] {
+        {"a stroke grows past the size drawn through a cache",
+         [&] {
              for (int i = 0; i < 30; ++i) canvas->graphics().lineTo(450 + i * 5, 700 + (i % 7) * 9);
          }},
         {"a long stroke grows", [&] { canvas->graphics().lineTo(610, 690); }},
@@ -96,8 +97,13 @@ TEST_F(RenderTest, DrawingOnlyTheChangesMatchesAWholeRedraw) {
         {"the field takes the focus (its caret)", [&] { stage().setFocus(field.get()); }},
         {"typing", [&] { field->setText("12"); }},
         {"the field loses the focus", [&] { stage().setFocus(nullptr); }},
-        {"rotated and scaled", [&] { a->setRotation(30); a->setScale(1.5); }},
-        {"many small objects move at once, all over", [&] {
+        {"rotated and scaled",
+         [&] {
+             a->setRotation(30);
+             a->setScale(1.5);
+         }},
+        {"many small objects move at once, all over",
+         [&] {
              for (auto& c : confetti) c->setPosition(c->x() + 13, c->y() + 7);
          }},
     };

@@ -13,7 +13,11 @@ namespace fs = std::filesystem;
 TEST(Fonts, EachUnreadableFileIsTracedOnceByName) {
     betest::ScratchDir d("fonts-missing");
     const std::string real = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-    struct Case { const char* what; bool withLatin; size_t lines; };
+    struct Case {
+        const char* what;
+        bool withLatin;
+        size_t lines;
+    };
     for (const Case c : {Case{"none readable", false, 5}, Case{"only the Latin file", true, 4}}) {
         SCOPED_TRACE(c.what);
         const fs::path dir = d / (c.withLatin ? "latin" : "none");

@@ -29,7 +29,8 @@ int runApp(const ScratchDir& d, const std::string& library) {
 std::string deepSymbols(int levels) {
     std::string open, close;
     for (int i = 0; i < levels; ++i) {
-        open += i == 0 ? R"({"name":"A","kind":"clip","children":[{"symbol":)" : R"({"kind":"clip","children":[{"symbol":)";
+        open +=
+            i == 0 ? R"({"name":"A","kind":"clip","children":[{"symbol":)" : R"({"kind":"clip","children":[{"symbol":)";
         close += "}]}";
     }
     return R"({"format":"tovrika-library","version":1,"symbols":[)" + open + R"({"kind":"shape"})" + close + "]}";
@@ -49,7 +50,11 @@ TEST(HostileFilesRun, AStoreNestedTooDeepCountsAsEmptyAndTheAppStarts) {
 
 TEST(HostileFilesRun, HostileLibrariesAreRefusedNamingTheFileAndThePlace) {
     ScratchDir d("hostile-library");
-    struct Case { const char* file; std::string text; const char* place; };
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* place;
+    };
     const Case cases[] = {
         {"huge_number.json",
          R"({"format":"tovrika-library","version":1,"symbols":[{"name":"A","kind":"clip","frames":1e999}]})",

@@ -108,7 +108,8 @@ TEST(Install, PutsTheAppWhereADesktopFindsItAndItStartsFromThere) {
 
     // Started from elsewhere with no --library, it draws the book's title screen.
     fs::path png = d / "title.png";
-    ASSERT_EQ(launch(d, d / "elsewhere", "", "--screenshot " + quote(png) + " --after 2500"), 0) << slurp(d / "err.txt");
+    ASSERT_EQ(launch(d, d / "elsewhere", "", "--screenshot " + quote(png) + " --after 2500"), 0)
+        << slurp(d / "err.txt");
     const betest::PngSummary shot = betest::summarisePng(png);
     ASSERT_TRUE(shot.loaded);
     EXPECT_EQ(shot.width, 750);
@@ -121,17 +122,24 @@ TEST(Install, LibraryIsLookedUpByOptionThenVariableThenBesideTheBinary) {
     // of "Demo" succeeds only with the installed copy, one of the book's title only with the book.
     betest::ScratchDir d("install-lookup");
     installInto(d);
-    fs::copy_file(std::string(TEST_DATA_DIR) + "/demo_library.json", d / "prefix" / "share" / "tovrika" / "library.json",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(std::string(TEST_DATA_DIR) + "/demo_library.json",
+                  d / "prefix" / "share" / "tovrika" / "library.json", fs::copy_options::overwrite_existing);
     const std::string book = quote(LIBRARY_FILE), missing = quote(d / "nowhere" / "library.json");
-    struct Case { const char* what; std::string env, args; int exit; const char* message; };
+    struct Case {
+        const char* what;
+        std::string env, args;
+        int exit;
+        const char* message;
+    };
     const Case cases[] = {
         {"beside the binary", "", "--document Demo", 0, ""},
         {"beside the binary, not the build tree's", "", "", 1, "no document class"},
         {"the variable before the installed copy", "TOVRIKA_LIBRARY=" + book, "", 0, ""},
-        {"a variable naming no file is an error", "TOVRIKA_LIBRARY=" + missing, "--document Demo", 1, "nowhere/library.json"},
+        {"a variable naming no file is an error", "TOVRIKA_LIBRARY=" + missing, "--document Demo", 1,
+         "nowhere/library.json"},
         {"the option before the variable", "TOVRIKA_LIBRARY=" + missing, "--library " + book, 0, ""},
-        {"an option naming no file is an error", "", "--library " + missing + " --document Demo", 1, "nowhere/library.json"},
+        {"an option naming no file is an error", "", "--library " + missing + " --document Demo", 1,
+         "nowhere/library.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -30,8 +30,10 @@ inline int inkCount(const rt::Bitmap& b, int x, int y, int w, int h, Box* box = 
         for (int i = std::max(0, x); i < std::min(b.width, x + w); ++i)
             if (!isWhite(b.at(i, j))) {
                 ++n;
-                bb.x0 = std::min(bb.x0, i); bb.y0 = std::min(bb.y0, j);
-                bb.x1 = std::max(bb.x1, i); bb.y1 = std::max(bb.y1, j);
+                bb.x0 = std::min(bb.x0, i);
+                bb.y0 = std::min(bb.y0, j);
+                bb.x1 = std::max(bb.x1, i);
+                bb.y1 = std::max(bb.y1, j);
             }
     if (box) *box = bb;
     return n;

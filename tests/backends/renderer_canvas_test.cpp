@@ -34,10 +34,10 @@ TEST_F(RenderTest, StrokesHaveRoundCapsAndFillsSitUnderTheirOutline) {
     stage().addChild(s);
     auto bmp = snap();
     EXPECT_EQ(bmp->at(200, 100), 0xFF0000FFu);
-    EXPECT_EQ(blue(bmp->at(92, 100)), 0xFF);       // the round cap reaches past the end point
-    EXPECT_TRUE(isWhite(bmp->at(92, 91)));          // but a square cap's corner would be here
-    EXPECT_EQ(bmp->at(400, 400), 0xFFFF0000u);      // fill inside
-    EXPECT_EQ(bmp->at(450, 400) & 0xFFFFFF, 0u);    // outline on top of the fill's edge
+    EXPECT_EQ(blue(bmp->at(92, 100)), 0xFF);      // the round cap reaches past the end point
+    EXPECT_TRUE(isWhite(bmp->at(92, 91)));        // but a square cap's corner would be here
+    EXPECT_EQ(bmp->at(400, 400), 0xFFFF0000u);    // fill inside
+    EXPECT_EQ(bmp->at(450, 400) & 0xFFFFFF, 0u);  // outline on top of the fill's edge
 }
 
 TEST_F(RenderTest, CurvesRoundRectsAndEllipsesFill) {
@@ -52,12 +52,12 @@ TEST_F(RenderTest, CurvesRoundRectsAndEllipsesFill) {
     g.endFill();
     stage().addChild(s);
     auto bmp = snap();
-    EXPECT_TRUE(isWhite(bmp->at(1, 1)));             // a rounded corner is cut off
+    EXPECT_TRUE(isWhite(bmp->at(1, 1)));  // a rounded corner is cut off
     EXPECT_EQ(bmp->at(50, 50), 0xFF00FF00u);
     EXPECT_EQ(bmp->at(250, 25), 0xFF00FF00u);
-    EXPECT_TRUE(isWhite(bmp->at(202, 2)));           // outside the ellipse
-    EXPECT_EQ(bmp->at(500, 20), 0xFF00FF00u);        // inside the curve's bowl
-    EXPECT_TRUE(isWhite(bmp->at(500, 70)));          // the curve peaks at y = 50
+    EXPECT_TRUE(isWhite(bmp->at(202, 2)));     // outside the ellipse
+    EXPECT_EQ(bmp->at(500, 20), 0xFF00FF00u);  // inside the curve's bowl
+    EXPECT_TRUE(isWhite(bmp->at(500, 70)));    // the curve peaks at y = 50
 }
 
 TEST_F(RenderTest, GrowingCanvasDrawsOnlyAppendedSegments) {

@@ -100,8 +100,10 @@ TEST_F(RenderTest, SvgPictureIsDrawnAtItsSize) {
     std::string file = dir + "/square.svg";
     FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_TRUE(f);
-    std::fputs("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
-               "<rect x='0' y='0' width='20' height='10' fill='#0000ff'/></svg>", f);
+    std::fputs(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
+        "<rect x='0' y='0' width='20' height='10' fill='#0000ff'/></svg>",
+        f);
     std::fclose(f);
     rt::PictureData d;
     d.svg = "square.svg";
@@ -171,7 +173,13 @@ TEST_F(RenderTest, BackgroundAndBorderFillTheBox) {
 }
 
 TEST_F(RenderTest, AlignmentIsAbsoluteForBothDirections) {
-    struct Case { const char* text; rt::FontRole role; rt::TextAlign align; bool multiline; bool atLeft; };
+    struct Case {
+        const char* text;
+        rt::FontRole role;
+        rt::TextAlign align;
+        bool multiline;
+        bool atLeft;
+    };
     const Case cases[] = {
         {"الف سے انار", rt::FontRole::Urdu, rt::TextAlign::Left, true, true},
         {"الف سے انار", rt::FontRole::Urdu, rt::TextAlign::Right, true, false},
@@ -219,9 +227,15 @@ std::shared_ptr<rt::TextField> inputField(const std::string& text, rt::TextAlign
 }  // namespace
 
 TEST_F(RenderTest, FocusedInputFieldShowsAThinCaretAfterItsText) {
-    struct Case { const char* text; rt::TextAlign align; };
-    const Case cases[] = {{"", rt::TextAlign::Left}, {"", rt::TextAlign::Center}, {"", rt::TextAlign::Right},
-                          {"42", rt::TextAlign::Left}, {"42", rt::TextAlign::Center}};
+    struct Case {
+        const char* text;
+        rt::TextAlign align;
+    };
+    const Case cases[] = {{"", rt::TextAlign::Left},
+                          {"", rt::TextAlign::Center},
+                          {"", rt::TextAlign::Right},
+                          {"42", rt::TextAlign::Left},
+                          {"42", rt::TextAlign::Center}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\" align " + std::to_string(static_cast<int>(c.align)));
         stage().removeChildren();
@@ -300,7 +314,12 @@ TEST_F(RenderTest, StrokesALittlePastTheBoxAreDrawnWhole) {
 
 TEST_F(RenderTest, TextIsClippedToItsBox) {
     // Overlong labels in small boxes, between neighbours that must stay clean.
-    struct Case { const char* text; rt::FontRole role; rt::TextAlign align; bool multiline; };
+    struct Case {
+        const char* text;
+        rt::FontRole role;
+        rt::TextAlign align;
+        bool multiline;
+    };
     const Case cases[] = {
         {"An overlong label that runs on and on", rt::FontRole::Latin, rt::TextAlign::Left, false},
         {"An overlong label that runs on and on", rt::FontRole::Latin, rt::TextAlign::Center, false},

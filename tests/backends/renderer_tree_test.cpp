@@ -12,9 +12,9 @@ TEST_F(RenderTest, SnapshotIsStageSizedAndWhiteWhereNothingIsDrawn) {
     ASSERT_EQ(bmp->width, 750);
     ASSERT_EQ(bmp->height, 1334);
     ASSERT_EQ(bmp->pixels.size(), 750u * 1334u);
-    EXPECT_EQ(bmp->at(10, 10), 0xFFFFFFFFu);      // opaque white, not transparent
+    EXPECT_EQ(bmp->at(10, 10), 0xFFFFFFFFu);  // opaque white, not transparent
     EXPECT_EQ(bmp->at(125, 125), 0xFFFF0000u);
-    EXPECT_EQ(bmp->at(749, 1333), 0xFF0000FFu);   // clipped, not failed
+    EXPECT_EQ(bmp->at(749, 1333), 0xFF0000FFu);  // clipped, not failed
     EXPECT_EQ(inkCount(*bmp), 50 * 50 + 50 * 34);
 }
 
@@ -133,11 +133,11 @@ TEST_F(RenderTest, DropShadowFallsBesideTheContentAndIsRenderedOnce) {
     rt::Bitmap b = draw();
     EXPECT_GT(inkCount(b, 400, 300, 20, 110), 500);  // right of the box, shifted down-right
     EXPECT_EQ(inkCount(b, 280, 280, 10, 10), 0);     // nothing up-left of it
-    EXPECT_TRUE(isWhite(b.at(350, 350)));             // the content covers its own shadow
-    s->setX(100);                                     // moving keeps the shadow
+    EXPECT_TRUE(isWhite(b.at(350, 350)));            // the content covers its own shadow
+    s->setX(100);                                    // moving keeps the shadow
     draw();
     EXPECT_EQ(renderer.stats().shadowsRendered, 1u);
-    s->graphics().drawRect(0, 0, 150, 100);           // a new size makes a new one
+    s->graphics().drawRect(0, 0, 150, 100);  // a new size makes a new one
     draw();
     EXPECT_EQ(renderer.stats().shadowsRendered, 2u);
 }

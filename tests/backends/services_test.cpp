@@ -20,7 +20,10 @@
 namespace fs = std::filesystem;
 
 TEST(Browser, OpensOnlyWebAddresses) {
-    struct Case { const char* url; bool ok; };
+    struct Case {
+        const char* url;
+        bool ok;
+    };
     const Case cases[] = {
         {"http://ok", true},
         {"https://example.org/a?b=c", true},
@@ -77,7 +80,11 @@ TEST(Rating, IsUnsupportedButCountsLaunchesInItsStore) {
 }
 
 TEST(Rating, ADamagedLaunchCountNeitherOverflowsNorGoesNegative) {
-    struct Case { const char* what; nlohmann::json stored; int after; };
+    struct Case {
+        const char* what;
+        nlohmann::json stored;
+        int after;
+    };
     const Case cases[] = {
         {"a count", 41, 42},
         {"the largest int", std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
@@ -183,12 +190,15 @@ TEST(AppControl, KeepsTheScreenAwakeAndExitsThroughItsCallback) {
 }
 
 TEST(Letterbox, StageKeepsItsAspectAndPointsMapBack) {
-    struct Case { int w, h; double scale, ox, oy; };
+    struct Case {
+        int w, h;
+        double scale, ox, oy;
+    };
     const Case cases[] = {
         {750, 1334, 1, 0, 0},
-        {1500, 1334, 1, 375, 0},        // wide: bars left and right
-        {375, 1000, 0.5, 0, 166.5},     // tall: bars above and below
-        {1500, 2668, 2, 0, 0},          // a dense screen
+        {1500, 1334, 1, 375, 0},     // wide: bars left and right
+        {375, 1000, 0.5, 0, 166.5},  // tall: bars above and below
+        {1500, 2668, 2, 0, 0},       // a dense screen
     };
     for (const auto& c : cases) {
         auto lb = backends::fitStage(750, 1334, c.w, c.h);

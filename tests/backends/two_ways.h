@@ -5,9 +5,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cmath>
 #include <string>
 
 #include "backends/frame.h"
@@ -20,7 +20,9 @@ namespace betest {
 class TwoWays {
 public:
     TwoWays(int w, int h)
-        : w_(w), h_(h), damaged_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
+        : w_(w),
+          h_(h),
+          damaged_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
           whole_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {}
     ~TwoWays() {
         cairo_surface_destroy(damaged_);
@@ -68,19 +70,23 @@ private:
                 if (ra[x] == rb[x]) continue;
                 int d = 0;
                 for (int sh = 0; sh < 32; sh += 8)
-                    d = std::max(d, std::abs(static_cast<int>((ra[x] >> sh) & 0xFF) - static_cast<int>((rb[x] >> sh) & 0xFF)));
+                    d = std::max(
+                        d, std::abs(static_cast<int>((ra[x] >> sh) & 0xFF) - static_cast<int>((rb[x] >> sh) & 0xFF)));
                 if (d <= 1) continue;
                 ++n;
                 worst = std::max(worst, d);
-                x0 = std::min(x0, x); y0 = std::min(y0, y);
-                x1 = std::max(x1, x); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
             }
         }
         if (!n) return "";
         if (const char* dir = std::getenv("TOVRIKA_DAMAGE_DUMP")) {
             static int shot = 0;
             ++shot;
-            cairo_surface_write_to_png(damaged_, (std::string(dir) + "/" + std::to_string(shot) + "-damaged.png").c_str());
+            cairo_surface_write_to_png(damaged_,
+                                       (std::string(dir) + "/" + std::to_string(shot) + "-damaged.png").c_str());
             cairo_surface_write_to_png(whole_, (std::string(dir) + "/" + std::to_string(shot) + "-whole.png").c_str());
         }
         return std::to_string(n) + " pixels differ by up to " + std::to_string(worst) + " in x " + std::to_string(x0) +

@@ -115,7 +115,7 @@ TEST_F(WindowInput, MouseAndFirstFingerBecomeStagePoints) {
     mouse(SDL_MOUSEBUTTONDOWN, px(0.5, ww_), px(0.5, wh_));
     mouse(SDL_MOUSEMOTION, px(0.25, ww_), px(0.5, wh_));
     mouse(SDL_MOUSEBUTTONUP, px(0.25, ww_), px(0.5, wh_));
-    mouse(SDL_MOUSEBUTTONDOWN, 0.1, 0.1, SDL_BUTTON_RIGHT);              // not the primary button
+    mouse(SDL_MOUSEBUTTONDOWN, 0.1, 0.1, SDL_BUTTON_RIGHT);                    // not the primary button
     mouse(SDL_MOUSEBUTTONDOWN, 0.1, 0.1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // SDL's copy of a touch
     finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
     finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);  // a second finger while the first is down

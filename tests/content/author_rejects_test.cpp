@@ -80,22 +80,20 @@ std::function<void(const fs::path&)> onLayout(std::function<void(Json&)> f) {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"ItemCountDiffersFromSegments", "item count differs from the segments",
-         onBook([](Json& b) { pageOf(b, 4)["items"].erase(36); }), "page 4: 36 items but timeline sndPics has 37 segments"},
-        {"SegmentTableDisagrees", "the page and its timeline agree, the segment table does not",
-         onBook([](Json& b) {
+         onBook([](Json& b) { pageOf(b, 4)["items"].erase(36); }),
+         "page 4: 36 items but timeline sndPics has 37 segments"},
+        {"SegmentTableDisagrees", "the page and its timeline agree, the segment table does not", onBook([](Json& b) {
              pageOf(b, 4)["items"].erase(36);
              pageOf(b, 4)["timelines"][0]["segments"] = 36;
          }),
          "the segment table has 37 segments but the page has 36 items"},
-        {"TimelineOfNoSegments", "a timeline of no segments on a page of no items",
-         onBook([](Json& b) {
+        {"TimelineOfNoSegments", "a timeline of no segments on a page of no items", onBook([](Json& b) {
              pageOf(b, 4)["items"] = Json::array();
-             pageOf(b, 4)["timelines"][0] = {{"name", "sndEmpty"}, {"segments", 0}, {"end_action", "replay after silence"},
-                                             {"place", "container"}};
+             pageOf(b, 4)["timelines"][0] = {
+                 {"name", "sndEmpty"}, {"segments", 0}, {"end_action", "replay after silence"}, {"place", "container"}};
          }),
          "timeline sndEmpty has no segments"},
-        {"RandomTilesShortOfItems", "random tiles short of one item per tile",
-         onBook([](Json& b) {
+        {"RandomTilesShortOfItems", "random tiles short of one item per tile", onBook([](Json& b) {
              Json& items = pageOf(b, 7)["items"];
              items.erase(items.begin() + 30, items.end());
          }),
@@ -115,9 +113,9 @@ const std::vector<Case>& cases() {
         {"FixedPageCarriesClip", "a fixed page carries clip", onBook([](Json& b) { pageOf(b, 5)["fixed"] = true; }),
          "page 5: fixed page carries a child named clip"},
         {"LabelTheTimelineLacks", "an item button sends a label past the timeline's segments",
-         onBook([](Json& b) { pageOf(b, 4)["items"][36]["n"] = 38; }), "page 4: sends label _38 that timeline sndPics lacks"},
-        {"NarrationLongerThanItsSpan", "an item's narration is longer than its segment",
-         onBook([](Json& b) {
+         onBook([](Json& b) { pageOf(b, 4)["items"][36]["n"] = 38; }),
+         "page 4: sends label _38 that timeline sndPics lacks"},
+        {"NarrationLongerThanItsSpan", "an item's narration is longer than its segment", onBook([](Json& b) {
              std::string word = "ا —";
              for (int i = 0; i < 40; ++i) word += " انار";
              pageOf(b, 4)["items"][0]["ur"] = word;
@@ -137,8 +135,7 @@ const std::vector<Case>& cases() {
          onBook([](Json& b) { pageOf(b, 13)["items"][1]["sound"] = "_2_pha"; }),
          "item 2 plays _2_pha in the book but _2_pha_last in the item tables"},
         {"PictureDrawingMissing", "the picture table names a drawing that is not there",
-         [](const fs::path& a) { fs::remove(a / "art" / "top.svg"); },
-         "«لٹّو» shows art/top.svg, which"},
+         [](const fs::path& a) { fs::remove(a / "art" / "top.svg"); }, "«لٹّو» shows art/top.svg, which"},
         {"PictureOfNoWord", "the picture table names a word no page item has (a respelled word)",
          onBook([](Json& b) { pageOf(b, 123)["items"][5]["ur"] = "امرُود"; }),
          "«امرود» (art/guava.svg) is the word of no page item"},
@@ -161,7 +158,8 @@ const std::vector<Case>& cases() {
          "pages.json.header.title: no \"size\""},
         // Jittered by up to 16 px across on a 144 px pitch, as the scatter once was.
         {"LetterTilesCoverEachOther", "letter tiles that cover each other",
-         onLayout([](Json& l) { l["randomTilesPage"]["scatter"]["jitterX"] = 16; }), "cover each other; space the scatter wider"},
+         onLayout([](Json& l) { l["randomTilesPage"]["scatter"]["jitterX"] = 16; }),
+         "cover each other; space the scatter wider"},
         {"LetterTileCutAtTheEdge", "a letter tile cut by the page's edge",
          onLayout([](Json& l) { l["randomTilesPage"]["scatter"]["centreX"] = 130; }),
          "page 7: letter tile 5 reaches out of its band of the page ("},

@@ -34,7 +34,9 @@ const Json& pictureTable() {
     return t;
 }
 
-std::string str(const Json& j, const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : ""; }
+std::string str(const Json& j, const char* key) {
+    return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : "";
+}
 
 std::string where(const Json& page, const Json& item) {
     return "page " + std::to_string(page["page"].get<int>()) + " item " + std::to_string(item["n"].get<int>());
@@ -77,10 +79,15 @@ std::string authoringNote(const std::string& gloss) {
 
 TEST(ContentCheck, AuthoringNoteIsFoundInParenthesesOnly) {
     const std::pair<const char*, bool> cases[] = {
-        {"fruit (literary; classic primer word)", true}, {"sin (Hindi word)", true},
-        {"ship ('jahaj' is the Hindi pronunciation)", true}, {"daughter (dialect)", true},
-        {"hundred (Persian)", true}, {"kite (the bird)", false}, {"aunt (father's sister)", false},
-        {"a word of praise", false}, {"Bharat (India)", false},
+        {"fruit (literary; classic primer word)", true},
+        {"sin (Hindi word)", true},
+        {"ship ('jahaj' is the Hindi pronunciation)", true},
+        {"daughter (dialect)", true},
+        {"hundred (Persian)", true},
+        {"kite (the bird)", false},
+        {"aunt (father's sister)", false},
+        {"a word of praise", false},
+        {"Bharat (India)", false},
     };
     for (const auto& [gloss, isNote] : cases) EXPECT_EQ(!authoringNote(gloss).empty(), isNote) << gloss;
 }
@@ -129,9 +136,10 @@ std::string devanagariFault(const std::string& text, bool withLatin = false) {
     // "ज़ (ज़)": a part in parentheses that only repeats letters shown before it.
     const auto open = cps.find(U'('), close = cps.find(U')');
     if (open != std::u32string::npos && close != std::u32string::npos && close > open) {
-        const std::u32string before = baseLetters(cps.substr(0, open)), inside = baseLetters(cps.substr(open + 1, close - open - 1));
-        if (!inside.empty() &&
-            std::all_of(inside.begin(), inside.end(), [&](char32_t c) { return before.find(c) != std::u32string::npos; }))
+        const std::u32string before = baseLetters(cps.substr(0, open)),
+                             inside = baseLetters(cps.substr(open + 1, close - open - 1));
+        if (!inside.empty() && std::all_of(inside.begin(), inside.end(),
+                                           [&](char32_t c) { return before.find(c) != std::u32string::npos; }))
             return "repeats in parentheses a letter it shows already";
     }
     return "";
@@ -139,8 +147,9 @@ std::string devanagariFault(const std::string& text, bool withLatin = false) {
 
 TEST(ContentCheck, DevanagariFaultsAreFound) {
     const std::pair<const char*, bool> cases[] = {
-        {"ज़ (ज़)", true}, {"स (स़)", true}, {"झ़ (zh)", true}, {"अ (ʿ)", true}, {"ـद", true}, {"(ʼ)", true},
-        {"ज़", false}, {"ए / ऐ (◌े)", false}, {"ह् (भ फ थ…)", false}, {"उर्दू क़ायदा — भाग 1", false}, {"5 / 173", false},
+        {"ज़ (ज़)", true},    {"स (स़)", true}, {"झ़ (zh)", true},     {"अ (ʿ)", true},       {"ـद", true},
+        {"(ʼ)", true},      {"ज़", false},    {"ए / ऐ (◌े)", false}, {"ह् (भ फ थ…)", false}, {"उर्दू क़ायदा — भाग 1", false},
+        {"5 / 173", false},
     };
     for (const auto& [text, fault] : cases) EXPECT_EQ(!devanagariFault(text).empty(), fault) << text;
     EXPECT_EQ(devanagariFault("he (baRii he)   ह", true), "") << "a card shows a transliteration beside the caption";
@@ -245,10 +254,12 @@ const Json* letterEntry(const std::string& glyph) {
 std::vector<std::string> spokenWords(const std::string& item) {
     std::vector<std::string> out;
     for (std::string w : splitOnSpaces(item)) {
-        for (const char* shown : {"\u25CC", "\u0640", "\u2192", "+", "=", "\u060C", "\u06D4", "!", "?", "\u061F", "«", "»", ":"})
+        for (const char* shown :
+             {"\u25CC", "\u0640", "\u2192", "+", "=", "\u060C", "\u06D4", "!", "?", "\u061F", "«", "»", ":"})
             for (size_t at; (at = w.find(shown)) != std::string::npos;) w.erase(at, std::string(shown).size());
         bool letter = false;
-        for (char32_t c : decode(w)) letter = letter || (c >= 0x0621 && c <= 0x06FF && !(c >= 0x064B && c <= 0x065F) && c != 0x0670);
+        for (char32_t c : decode(w))
+            letter = letter || (c >= 0x0621 && c <= 0x06FF && !(c >= 0x064B && c <= 0x065F) && c != 0x0670);
         if (letter) out.push_back(w);
     }
     return out;
@@ -330,7 +341,8 @@ TEST(ContentCheck, NoTwoWordsOfAPageShareAPicture) {
         std::map<std::string, std::set<std::string>> wordsOf;
         for (const auto& it : p["items"]) {
             std::string word = str(it, "ur");
-            if (auto dash = word.find(" — "); dash != std::string::npos) word = word.substr(dash + std::string(" — ").size());
+            if (auto dash = word.find(" — "); dash != std::string::npos)
+                word = word.substr(dash + std::string(" — ").size());
             if (auto pic = pictureOf.find(word); pic != pictureOf.end()) wordsOf[pic->second].insert(word);
         }
         for (const auto& [pic, words] : wordsOf)

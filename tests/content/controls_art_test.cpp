@@ -44,8 +44,10 @@ std::set<std::string> iconsOf(const Json& s) {
                 continue;
             }
             const std::string n = c["symbol"].get<std::string>();
-            if (n.rfind("icon_", 0) == 0) out.insert(n);
-            else walk(symbol(n));
+            if (n.rfind("icon_", 0) == 0)
+                out.insert(n);
+            else
+                walk(symbol(n));
         }
     };
     walk(s);

@@ -226,8 +226,9 @@ TEST(ControlsTakeAFinger, EveryShownControlTakesTheHitAtItsCentre) {
             walkTheApp(h, walk, lang);
             std::string shownFaults;
             for (size_t i = 0; i < walk.faults.size() && i < 40; ++i) shownFaults += walk.faults[i] + "\n";
-            EXPECT_TRUE(walk.faults.empty()) << walk.faults.size() << " controls do not take a finger at their centre:\n"
-                                             << shownFaults;
+            EXPECT_TRUE(walk.faults.empty())
+                << walk.faults.size() << " controls do not take a finger at their centre:\n"
+                << shownFaults;
             EXPECT_GT(walk.checked, 173 * 8) << "every page has its bar buttons at least";
         }
     }

@@ -9,10 +9,10 @@
 #include <rt/rt.h>
 #include <rt/testing/harness.h>
 
-#include "book_source.h"
-#include "app/shell/library_facts.h"
 #include "app/lessons/narration_tables.h"
+#include "app/shell/library_facts.h"
 #include "app/writing/item_tables.h"
+#include "book_source.h"
 
 using content_test::book;
 using content_test::page;
@@ -133,12 +133,26 @@ TEST_F(BookScreen, TitleScreenAndBookControlsAreThere) {
         EXPECT_NE(h.find(path), nullptr) << path;
     expectLanguageFrames("mcTitle");
     doc->gotoAndStop("main");
-    for (const char* path : {"mcCon", "btnBack", "btnPrev.lbl", "btnNext.lbl", "txtPage", "btnPage", "btnPause", "mcLoop.lbl",
-                             "mcHelp.btnHelp", "btnClose", "mcSelectionForChildren.mcHeadSelection",
+    for (const char* path : {"mcCon",
+                             "btnBack",
+                             "btnPrev.lbl",
+                             "btnNext.lbl",
+                             "txtPage",
+                             "btnPage",
+                             "btnPause",
+                             "mcLoop.lbl",
+                             "mcHelp.btnHelp",
+                             "btnClose",
+                             "mcSelectionForChildren.mcHeadSelection",
                              "mcSelectionForChildren.mcSelection1.huru_fe_tahazzi_txt",
-                             "mcSelectionForChildren.mcSelection2.mcChapterList", "mcSelectionForChildren.closeBtn",
-                             "mcPageDialog.txtPage", "mcPageDialog.txtMax", "mcPageDialog.btnGo.lbl", "mcPageDialog.mcPopBg",
-                             "mcPageDialog.page_no_dale", "mcPageDialog.se_mc"})
+                             "mcSelectionForChildren.mcSelection2.mcChapterList",
+                             "mcSelectionForChildren.closeBtn",
+                             "mcPageDialog.txtPage",
+                             "mcPageDialog.txtMax",
+                             "mcPageDialog.btnGo.lbl",
+                             "mcPageDialog.mcPopBg",
+                             "mcPageDialog.page_no_dale",
+                             "mcPageDialog.se_mc"})
         EXPECT_NE(h.find(path), nullptr) << path;
     for (const char* path : {"btnPrev.lbl", "btnNext.lbl", "mcLoop.lbl", "mcSelectionForChildren.mcHeadSelection",
                              "mcSelectionForChildren.mcSelection1.huru_fe_tahazzi_txt",
@@ -175,13 +189,16 @@ TEST_F(BookScreen, TitleScreenAndBookControlsAreThere) {
 }
 
 TEST_F(BookScreen, EveryPageShowsTheChildrenItsKindNeeds) {
-    const std::vector<std::string> bookmarkParts = {
-        "mcCon.mcBookMe.mcBookMark", "mcCon.mcBookMe.btnBookmarks", "mcCon.mcBookMe.mcWinBookList.btnAddBookMark",
-        "mcCon.mcBookMe.mcWinBookList.btnRemoveBookmark", "mcCon.mcBookMe.mcWinBookList.btnCloseBookMarkWin",
-        "mcCon.mcBookMe.mcWinBookList.mcCon", "mcCon.mcBookMe.mcWinBookList.bookmarkTopBorder"};
-    const std::vector<std::string> writingParts = {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide",
-                                                   "mcHide", "mcMask", "mcLinesCon.mcLine1", "mcLinesCon.mcLine2",
-                                                   "mcLinesCon.mcLine3"};
+    const std::vector<std::string> bookmarkParts = {"mcCon.mcBookMe.mcBookMark",
+                                                    "mcCon.mcBookMe.btnBookmarks",
+                                                    "mcCon.mcBookMe.mcWinBookList.btnAddBookMark",
+                                                    "mcCon.mcBookMe.mcWinBookList.btnRemoveBookmark",
+                                                    "mcCon.mcBookMe.mcWinBookList.btnCloseBookMarkWin",
+                                                    "mcCon.mcBookMe.mcWinBookList.mcCon",
+                                                    "mcCon.mcBookMe.mcWinBookList.bookmarkTopBorder"};
+    const std::vector<std::string> writingParts = {
+        "mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear",          "btnHide", "mcHide", "mcMask",
+        "mcLinesCon.mcLine1",  "mcLinesCon.mcLine2",     "mcLinesCon.mcLine3"};
     for (int p = 1; p <= 173; ++p) {
         const auto& src = page(p);
         const std::string kind = kindOf(src);
@@ -190,7 +207,8 @@ TEST_F(BookScreen, EveryPageShowsTheChildrenItsKindNeeds) {
         ASSERT_EQ(con->currentFrame(), p);
         for (const auto& part : bookmarkParts) expectPath(part, p);
         const bool named = !fixed || hasOwnTimeline(src);
-        EXPECT_EQ(h.find("mcCon.clip") != nullptr, named) << "page " << p << ": content named clip only where it scrolls";
+        EXPECT_EQ(h.find("mcCon.clip") != nullptr, named)
+            << "page " << p << ": content named clip only where it scrolls";
         const std::string content = named ? "mcCon.clip." : "mcCon.mcPage.";
         const int items = static_cast<int>(src["items"].size());
 
@@ -204,7 +222,8 @@ TEST_F(BookScreen, EveryPageShowsTheChildrenItsKindNeeds) {
         }
         if (kind.rfind("tap-to-play", 0) == 0) {
             for (int k = 1; k <= items; ++k)
-                EXPECT_NE(h.findAs<rt::Button>(content + "mcBtnCon.btn" + std::to_string(k)), nullptr) << "page " << p << " btn" << k;
+                EXPECT_NE(h.findAs<rt::Button>(content + "mcBtnCon.btn" + std::to_string(k)), nullptr)
+                    << "page " << p << " btn" << k;
             if (kind == "tap-to-play (own timeline)") expectPath(content + "mcSound1", p);
         } else if (kind == "alphabet" || kind == "writing (all letters)") {
             for (const char* b : {"btnPlay", "btnPrev", "btnNext"}) expectPath(content + b, p);
@@ -282,7 +301,8 @@ TEST_F(BookScreen, EveryPageCarriesItsClassesAndTimelinesByName) {
             const auto* table = app::lessons::findNarrationTable(name);
             ASSERT_NE(table, nullptr) << name;
             for (int k = 1; k <= t["segments"].get<int>(); ++k)
-                EXPECT_EQ(tl->symbol()->clip.labels.at("_" + std::to_string(k)), app::lessons::segmentLabelFrame(*table, k))
+                EXPECT_EQ(tl->symbol()->clip.labels.at("_" + std::to_string(k)),
+                          app::lessons::segmentLabelFrame(*table, k))
                     << name << " _" << k;
             EXPECT_FALSE(tl->hasLabel("_" + std::to_string(t["segments"].get<int>() + 1))) << name;
             EXPECT_GE(tl->totalFrames(), table->segmentEnds.back()) << name;
@@ -305,8 +325,8 @@ TEST_F(BookScreen, EveryPageCarriesItsClassesAndTimelinesByName) {
             ASSERT_NE(writing, nullptr);
             for (int f : {writing->totalFrames() / 2 + 1, writing->totalFrames()}) {
                 writing->gotoAndStop(f);
-                for (const char* part : {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide", "mcHide",
-                                         "mcColors", "mcLinesCon", "mcMask", "topScroller"})
+                for (const char* part : {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide",
+                                         "mcHide", "mcColors", "mcLinesCon", "mcMask", "topScroller"})
                     expectPath(content + "." + part, p);
                 if (kind == "writing (scrolling strip)")
                     for (const char* part : {"btnPrev", "btnNext", "mcMaskTop"}) expectPath(content + "." + part, p);
@@ -318,8 +338,8 @@ TEST_F(BookScreen, EveryPageCarriesItsClassesAndTimelinesByName) {
             stepper->gotoAndStop(stepper->totalFrames());
             for (const char* part : {"btnPlay", "btnPrev", "btnNext"}) expectPath(content + "." + part, p);
             if (kind == "writing (all letters)")
-                for (const char* part : {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide", "mcHide",
-                                         "mcColors", "mcLinesCon", "mcMask", "btnPlayDummy"})
+                for (const char* part : {"mcContainer.mcClick", "mcContainer.mcBlankCon", "btnClear", "btnHide",
+                                         "mcHide", "mcColors", "mcLinesCon", "mcMask", "btnPlayDummy"})
                     expectPath(content + "." + part, p);
         }
         if (kind == "final (fixed)") {
@@ -363,8 +383,8 @@ TEST(AboutScreen, HasItsLinksAndTheGate) {
     auto screen = library()->create("CreditsScreen");
     auto* c = dynamic_cast<rt::Container*>(screen.get());
     ASSERT_NE(c, nullptr);
-    for (const char* n : {"btnIslamicApps", "mcYouTube", "btnOurWork", "btnShareToFriends", "btnRateUs", "btnSendFeedback",
-                          "mcHead", "pic1", "pic2", "mcBg", "btnMail", "mcParenalControl"})
+    for (const char* n : {"btnIslamicApps", "mcYouTube", "btnOurWork", "btnShareToFriends", "btnRateUs",
+                          "btnSendFeedback", "mcHead", "pic1", "pic2", "mcBg", "btnMail", "mcParenalControl"})
         EXPECT_NE(c->find(n), nullptr) << n;
     for (const char* n : {"txt1", "txt2", "txt3", "mcSubmit", "btnClose", "mcBg"})
         EXPECT_NE(c->find(std::string("mcParenalControl.") + n), nullptr) << n;

@@ -47,8 +47,16 @@ TEST(Screenshots, TheAppsScreensDrawWithInk) {
     };
     const Shot shots[] = {
         {"title.png", [] {}},
-        {"first-choice.png", [&] { ASSERT_TRUE(h.tap("btnPlay")); h.advanceMs(400); }},
-        {"chapter-list.png", [&] { ASSERT_TRUE(h.tap("mcSelectionForChildren.mcSelection2")); h.advanceMs(300); }},
+        {"first-choice.png",
+         [&] {
+             ASSERT_TRUE(h.tap("btnPlay"));
+             h.advanceMs(400);
+         }},
+        {"chapter-list.png",
+         [&] {
+             ASSERT_TRUE(h.tap("mcSelectionForChildren.mcSelection2"));
+             h.advanceMs(300);
+         }},
         {"alphabet.png", [&] { openPage(2); }},
         {"letters-with-pictures.png", [&] { openPage(4); }},
         {"random-tiles.png", [&] { openPage(7); }},
@@ -57,33 +65,39 @@ TEST(Screenshots, TheAppsScreensDrawWithInk) {
         {"words.png", [&] { openPage(46); }},
         {"sentences.png", [&] { openPage(150); }},
         {"finale.png", [&] { openPage(173); }},
-        {"narrating.png", [&] {
+        {"narrating.png",
+         [&] {
              openPage(4);
              ASSERT_TRUE(h.tap("mcCon.clip.mcBtnCon.btn3"));
              h.advanceMs(500);
          }},
-        {"tracing.png", [&] {
+        {"tracing.png",
+         [&] {
              openPage(13);
              h.drag({200, 500}, {300, 700}, 12);
              h.drag({450, 450}, {500, 750}, 12);
          }},
-        {"bookmarks.png", [&] {
+        {"bookmarks.png",
+         [&] {
              openPage(44);
              ASSERT_TRUE(h.tap("mcCon.mcBookMe.btnBookmarks"));
              h.advanceMs(300);
          }},
-        {"page-number.png", [&] {
+        {"page-number.png",
+         [&] {
              ASSERT_TRUE(h.tap("mcCon.mcBookMe.mcWinBookList.btnCloseBookMarkWin"));
              ASSERT_TRUE(h.tap("btnPage"));
              h.advanceMs(300);
              h.typeText("42");
          }},
-        {"about.png", [&] {
+        {"about.png",
+         [&] {
              h.tap(rt::Point{375, 1100});  // the dim backdrop below the dialog's card
              ASSERT_TRUE(h.tap("mcHelp.btnHelp"));
              h.advanceMs(1000);
          }},
-        {"gate.png", [&] {
+        {"gate.png",
+         [&] {
              // The about screen is the document's topmost child and has no instance name.
              auto& doc = dynamic_cast<rt::Container&>(*h.rt().document());
              auto* about = dynamic_cast<rt::Container*>(doc.getChildAt(doc.numChildren() - 1));

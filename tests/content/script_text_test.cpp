@@ -88,12 +88,18 @@ void expectEvery(const std::vector<Text>& texts, const TextCheck& check) {
 std::string arabicLookAlikes(const Text& t) {
     for (char32_t c : t.cps) {
         switch (c) {
-            case 0x0643: return "Arabic kaf U+0643 (Urdu keheh is U+06A9)";
-            case 0x064A: return "Arabic yeh U+064A (Urdu farsi yeh is U+06CC)";
-            case 0x0649: return "Arabic alef maksura U+0649 (Urdu farsi yeh is U+06CC)";
-            case 0x0647: return "Arabic heh U+0647 (Urdu heh goal is U+06C1, do-chashmi he U+06BE)";
-            case 0x0629: return "Arabic teh marbuta U+0629";
-            case 0x06C0: return "heh with yeh above U+06C0 (Urdu writes U+06C2)";
+            case 0x0643:
+                return "Arabic kaf U+0643 (Urdu keheh is U+06A9)";
+            case 0x064A:
+                return "Arabic yeh U+064A (Urdu farsi yeh is U+06CC)";
+            case 0x0649:
+                return "Arabic alef maksura U+0649 (Urdu farsi yeh is U+06CC)";
+            case 0x0647:
+                return "Arabic heh U+0647 (Urdu heh goal is U+06C1, do-chashmi he U+06BE)";
+            case 0x0629:
+                return "Arabic teh marbuta U+0629";
+            case 0x06C0:
+                return "heh with yeh above U+06C0 (Urdu writes U+06C2)";
             default:
                 if (c >= 0x0660 && c <= 0x0669) return "Arabic-Indic digit (Urdu digits are U+06F0 to U+06F9)";
         }
@@ -160,7 +166,8 @@ TEST(ScriptText, EverySoundScriptSaysSomething) {
         EXPECT_TRUE(letter) << s["name"].get<std::string>() << " says nothing: \"" << script << "\"";
         // Signs that only show: the voice would read them out or stumble on them.
         for (const char* shown : {"\u25CC", "\u0640", "\u2192", " + ", " = "})
-            EXPECT_EQ(script.find(shown), std::string::npos) << s["name"].get<std::string>() << ": \"" << script << "\"";
+            EXPECT_EQ(script.find(shown), std::string::npos)
+                << s["name"].get<std::string>() << ": \"" << script << "\"";
     }
     EXPECT_GT(scripts, 0);
 }
@@ -189,16 +196,35 @@ TEST(ScriptText, ReviewedFaultsStayMended) {
         const char* wrong;
     };
     const Fault faults[] = {
-        {33, 7, "ur", "شَہَر"},       {32, 4, "ur", "سِر"},           {152, 2, "ur", "بلا"},
-        {51, 14, "ur", "ٹوٹی"},       {74, 3, "ur", "طر"},            {4, 22, "translit", "to'e: toTaa"},
-        {72, 5, "translit", "toTaa"}, {122, 2, "translit", "toTaa"},  {132, 10, "translit", "ghoNghaa"},
-        {124, 15, "translit", "kaddu"}, {9, 11, "en", "an (nasal)"},  {125, 10, "en", "his wife"},
-        {125, 12, "en", "his wife"},  {125, 14, "en", "her husband"}, {125, 16, "en", "her husband"},
-        {44, 2, "ur", "ا + ٓ = آ"},   {24, 3, "ur", "گا"},            {101, 1, "ur", "ٹھی"},
-        {101, 5, "ur", "ٹھس"},        {101, 6, "ur", "ٹھو"},          {101, 7, "ur", "ٹھیلا"},
-        {74, 5, "ur", "طاق"},         {71, 9, "ur", "ضم"},            {77, 3, "ur", "عَر"},
-        {77, 6, "ur", "عَز"},         {77, 7, "ur", "عَد"},           {33, 5, "ur", "کَمَل"},
-        {87, 15, "ur", "کمل"},        {162, 4, "ur", "سب کچھ اس میں، کوئی نہ کمی"},
+        {33, 7, "ur", "شَہَر"},
+        {32, 4, "ur", "سِر"},
+        {152, 2, "ur", "بلا"},
+        {51, 14, "ur", "ٹوٹی"},
+        {74, 3, "ur", "طر"},
+        {4, 22, "translit", "to'e: toTaa"},
+        {72, 5, "translit", "toTaa"},
+        {122, 2, "translit", "toTaa"},
+        {132, 10, "translit", "ghoNghaa"},
+        {124, 15, "translit", "kaddu"},
+        {9, 11, "en", "an (nasal)"},
+        {125, 10, "en", "his wife"},
+        {125, 12, "en", "his wife"},
+        {125, 14, "en", "her husband"},
+        {125, 16, "en", "her husband"},
+        {44, 2, "ur", "ا + ٓ = آ"},
+        {24, 3, "ur", "گا"},
+        {101, 1, "ur", "ٹھی"},
+        {101, 5, "ur", "ٹھس"},
+        {101, 6, "ur", "ٹھو"},
+        {101, 7, "ur", "ٹھیلا"},
+        {74, 5, "ur", "طاق"},
+        {71, 9, "ur", "ضم"},
+        {77, 3, "ur", "عَر"},
+        {77, 6, "ur", "عَز"},
+        {77, 7, "ur", "عَد"},
+        {33, 5, "ur", "کَمَل"},
+        {87, 15, "ur", "کمل"},
+        {162, 4, "ur", "سب کچھ اس میں، کوئی نہ کمی"},
         {162, 5, "ur", "روز مرے ساتھ اسکول جائے"},
     };
     for (const Fault& f : faults) {

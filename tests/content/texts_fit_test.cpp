@@ -43,8 +43,8 @@ public:
             const rt::TextData& f = t->format();
             PangoRectangle ink = inkOf(t->text(), f);
             EXPECT_TRUE(ink.height <= f.height + 1 && (f.multiline || ink.width <= f.width + 1))
-                << where << ": " << pathOf(t) << " \"" << t->text() << "\" at " << f.size << " px: ink "
-                << ink.width << " x " << ink.height << " in a box of " << f.width << " x " << f.height;
+                << where << ": " << pathOf(t) << " \"" << t->text() << "\" at " << f.size << " px: ink " << ink.width
+                << " x " << ink.height << " in a box of " << f.width << " x " << f.height;
             return;
         }
         if (auto* c = dynamic_cast<rt::Container*>(o))
@@ -59,8 +59,8 @@ private:
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, backends::Fonts::family(f.font));
         pango_font_description_set_absolute_size(desc, f.size * PANGO_SCALE);
-        pango_font_description_set_weight(desc, f.bold && f.font == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD
-                                                                                     : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_weight(
+            desc, f.bold && f.font == rt::FontRole::Latin ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_layout_set_font_description(layout, desc);
         pango_font_description_free(desc);
         pango_layout_set_auto_dir(layout, TRUE);

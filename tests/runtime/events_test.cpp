@@ -153,7 +153,10 @@ TEST_F(Events, ListenerRegisteredInsideItsOwnersConstructorIsStillWeak) {
 TEST_F(Events, ListenerThatRemovesTheTargetFromTheTreeIsSafe) {
     auto l = listen(*leaf, "leaf", "GO");
     listen(*outer, "outer", "GO");
-    l->action = [&](Event&) { inner->removeChild(leaf.get()); leaf.reset(); };
+    l->action = [&](Event&) {
+        inner->removeChild(leaf.get());
+        leaf.reset();
+    };
     auto target = leaf;
     Event e("GO", true);
     target->dispatchEvent(e);

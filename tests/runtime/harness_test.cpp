@@ -33,9 +33,9 @@ struct Taps : Object {
 
 class HarnessUse : public ::testing::Test {
 protected:
-    HarnessUse() : h({.library = test::library(kSymbols), .registerClasses = [this](ClassRegistry& c) {
-                          test::registerLogging(c, log, {"Doc"});
-                      }}) {
+    HarnessUse()
+        : h({.library = test::library(kSymbols),
+             .registerClasses = [this](ClassRegistry& c) { test::registerLogging(c, log, {"Doc"}); }}) {
         h.rt().setInputMode(InputMode::TouchPoint);
     }
     Log log;
@@ -78,9 +78,14 @@ TEST_F(HarnessUse, AStepByPathFailsNamingWhatCoversTheCentre) {
     Log tapped;
     taps->log = &tapped;
     h.stage().on(events::TOUCH_TAP, taps.get(), &Taps::heard);
-    struct Case { const char* path; const char* message; };
-    for (Case c : {Case{"mcCon.btn8", "\"mcCon.btn8\" does not take a finger at its centre (220, 720): it is covered by \"mcCon.lid\""},
-                   Case{"mcCon.ring", "(150, 150): nothing there takes input"}}) {
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (Case c :
+         {Case{"mcCon.btn8",
+               "\"mcCon.btn8\" does not take a finger at its centre (220, 720): it is covered by \"mcCon.lid\""},
+          Case{"mcCon.ring", "(150, 150): nothing there takes input"}}) {
         SCOPED_TRACE(c.path);
         bool landed = true;
         EXPECT_NONFATAL_FAILURE(landed = h.tap(c.path), c.message);
@@ -97,7 +102,8 @@ TEST_F(HarnessUse, AStepByPathFailsNamingWhatCoversTheCentre) {
     h.tap(Point{150, 105});
     EXPECT_EQ(tapped.back(), "ring");
     h.get("mcCon.btn7").setVisible(false);
-    EXPECT_NONFATAL_FAILURE(h.tap("mcCon.btn7"), "\"mcCon.btn7\" does not take a finger at its centre (520, 520): it is hidden");
+    EXPECT_NONFATAL_FAILURE(h.tap("mcCon.btn7"),
+                            "\"mcCon.btn7\" does not take a finger at its centre (520, 520): it is hidden");
 }
 
 TEST_F(HarnessUse, PressMoveAndReleaseOnObjectsByPath) {

@@ -202,8 +202,8 @@ TEST_F(Hits, TouchPointModeSendsTouchAndMouseEventsAndTheStageHearsEveryRelease)
     auto onA = std::make_shared<Recorder>();
     onA->log = &log;
     onA->name = "a";
-    onA->listen(*a, {events::TOUCH_BEGIN, events::MOUSE_DOWN, events::TOUCH_END, events::MOUSE_UP,
-                     events::TOUCH_TAP, events::CLICK, events::TOUCH_MOVE, events::MOUSE_MOVE});
+    onA->listen(*a, {events::TOUCH_BEGIN, events::MOUSE_DOWN, events::TOUCH_END, events::MOUSE_UP, events::TOUCH_TAP,
+                     events::CLICK, events::TOUCH_MOVE, events::MOUSE_MOVE});
     auto onStage = std::make_shared<Recorder>();
     onStage->log = &log;
     onStage->name = "stage";
@@ -275,24 +275,101 @@ struct GraphicsCase {
 
 TEST(GraphicsHits, FilledAreasAndStrokeBounds) {
     const std::vector<GraphicsCase> cases = {
-        {"inside a rect", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 10, 10); }, {5, 5}, true},
-        {"outside a rect", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 10, 10); }, {11, 5}, false},
-        {"inside a circle", [](Graphics& g) { g.beginFill(0); g.drawCircle(10, 10, 5); }, {13, 13}, true},
-        {"circle's box corner", [](Graphics& g) { g.beginFill(0); g.drawCircle(10, 10, 5); }, {14.5, 14.5}, false},
-        {"ellipse", [](Graphics& g) { g.beginFill(0); g.drawEllipse(0, 0, 40, 10); }, {35, 5}, true},
-        {"round rect corner", [](Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 40, 40, 10); }, {1, 1}, false},
-        {"round rect edge", [](Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 40, 40, 10); }, {1, 20}, true},
-        {"closed path", [](Graphics& g) { g.beginFill(0); g.moveTo(0, 0); g.lineTo(20, 0); g.lineTo(0, 20); g.endFill(); },
-         {4, 4}, true},
-        {"outside a closed path", [](Graphics& g) { g.beginFill(0); g.moveTo(0, 0); g.lineTo(20, 0); g.lineTo(0, 20); g.endFill(); },
-         {15, 15}, false},
+        {"inside a rect",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 10, 10);
+         },
+         {5, 5},
+         true},
+        {"outside a rect",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 10, 10);
+         },
+         {11, 5},
+         false},
+        {"inside a circle",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawCircle(10, 10, 5);
+         },
+         {13, 13},
+         true},
+        {"circle's box corner",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawCircle(10, 10, 5);
+         },
+         {14.5, 14.5},
+         false},
+        {"ellipse",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawEllipse(0, 0, 40, 10);
+         },
+         {35, 5},
+         true},
+        {"round rect corner",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRoundRect(0, 0, 40, 40, 10);
+         },
+         {1, 1},
+         false},
+        {"round rect edge",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRoundRect(0, 0, 40, 40, 10);
+         },
+         {1, 20},
+         true},
+        {"closed path",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.moveTo(0, 0);
+             g.lineTo(20, 0);
+             g.lineTo(0, 20);
+             g.endFill();
+         },
+         {4, 4},
+         true},
+        {"outside a closed path",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.moveTo(0, 0);
+             g.lineTo(20, 0);
+             g.lineTo(0, 20);
+             g.endFill();
+         },
+         {15, 15},
+         false},
         {"shape drawn after endFill is not filled",
-         [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 5, 5); g.endFill(); g.lineStyle(2); g.drawRect(20, 20, 5, 5); },
-         {22, 22}, false},
-        {"stroke only: within the stroke bounds", [](Graphics& g) { g.lineStyle(4); g.moveTo(0, 0); g.lineTo(100, 0); },
-         {50, 1.5}, true},
-        {"stroke only: outside the stroke bounds", [](Graphics& g) { g.lineStyle(4); g.moveTo(0, 0); g.lineTo(100, 0); },
-         {50, 3}, false},
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 5, 5);
+             g.endFill();
+             g.lineStyle(2);
+             g.drawRect(20, 20, 5, 5);
+         },
+         {22, 22},
+         false},
+        {"stroke only: within the stroke bounds",
+         [](Graphics& g) {
+             g.lineStyle(4);
+             g.moveTo(0, 0);
+             g.lineTo(100, 0);
+         },
+         {50, 1.5},
+         true},
+        {"stroke only: outside the stroke bounds",
+         [](Graphics& g) {
+             g.lineStyle(4);
+             g.moveTo(0, 0);
+             g.lineTo(100, 0);
+         },
+         {50, 3},
+         false},
         {"empty", [](Graphics&) {}, {0, 0}, false},
     };
     for (auto& c : cases) {

@@ -75,9 +75,11 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
          "children[0]: frames: bad frame range"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":2,"labels":{"end":3}}]})",
          R"(symbols[0] "A": labels: "end": frame 3 is outside 1..2)"},
-        {R"({"symbols":[{"name":"A","kind":"clip","frames":"many"}]})", R"(symbols[0] "A": frames: expected an integer)"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":"many"}]})",
+         R"(symbols[0] "A": frames: expected an integer)"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":0}]})", "frames: a clip has at least 1 frame"},
-        {R"({"symbols":[{"name":"A","kind":"clip","frames":1e300}]})", R"(symbols[0] "A": frames: expected an integer)"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":1e300}]})",
+         R"(symbols[0] "A": frames: expected an integer)"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":2.5}]})", R"(symbols[0] "A": frames: expected an integer)"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":3,"children":[{"symbol":"A","frames":[1e19,2]}]}]})",
          "children[0]: frames: expected an integer"},
@@ -112,7 +114,8 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
         {R"({"symbols":[{"name":"S","kind":"shape","ops":[["fill","#000000"],["rect",0,0,5]]}]})",
          R"(symbols[0] "S": ops[1]: "rect" takes 4 arguments, got 3)"},
         {R"({"symbols":[{"name":"S","kind":"shape","ops":[["spiral",1]]}]})", R"(ops[0]: unknown operation "spiral")"},
-        {R"({"symbols":[{"name":"S","kind":"shape","ops":[["to","a",1]]}]})", "ops[0]: argument 1 of \"to\": expected a number"},
+        {R"({"symbols":[{"name":"S","kind":"shape","ops":[["to","a",1]]}]})",
+         "ops[0]: argument 1 of \"to\": expected a number"},
         {R"({"sounds":[{"name":"s"},{"name":"s"}]})", R"(sounds[1] "s": duplicate sound name "s")"},
         {R"({"sounds":[{"script":"x"}]})", "sounds[0]: missing name"},
         {R"({"format":"other"})", "format: expected \"tovrika-library\""},
@@ -129,7 +132,8 @@ TEST(LibraryLoad, FaultsNameTheirPlace) {
          R"(symbols[0] "A": ops[2]: argument 4 of "curve": expected a number)"},
         {R"({"facts":[750]})", "test.json: facts: expected an object"},
         {R"({"facts":{"letters":"37"}})", "facts: letters: expected a number"},
-        {R"({"facts":{"stageWidth":800}})", "facts: stageWidth: the library is drawn for 800, the runtime's stage has 750"},
+        {R"({"facts":{"stageWidth":800}})",
+         "facts: stageWidth: the library is drawn for 800, the runtime's stage has 750"},
         {R"({"facts":{"stageWidth":750,"stageHeight":1000}})", "facts: stageHeight: the library is drawn for 1000"},
     };
     for (auto& c : cases) {
@@ -156,7 +160,8 @@ namespace {
 std::string inlineSymbols(int levels) {
     std::string open, close;
     for (int i = 0; i < levels; ++i) {
-        open += i == 0 ? R"({"name":"A","kind":"clip","children":[{"symbol":)" : R"({"kind":"clip","children":[{"symbol":)";
+        open +=
+            i == 0 ? R"({"name":"A","kind":"clip","children":[{"symbol":)" : R"({"kind":"clip","children":[{"symbol":)";
         close += "}]}";
     }
     return R"({"symbols":[)" + open + R"({"kind":"shape"})" + close + "]}";
@@ -174,14 +179,17 @@ TEST(LibraryLoad, HostileFilesAreRefusedNamingThePlace) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"symbols":[{"name":"A","kind":"clip","frames":1e999}]})",
          "test.json: line 1, column 48: the number 1e999 is beyond the range of a double"},
-        {"{\"symbols\":[\n{\"name\":\"A\",\"kind\":\"clip\",\"x\":-1E+400}]}", "test.json: line 2, column 31: the number -1E+400"},
-        {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + std::string(400, '9') + "}]}", "beyond the range of a double"},
+        {"{\"symbols\":[\n{\"name\":\"A\",\"kind\":\"clip\",\"x\":-1E+400}]}",
+         "test.json: line 2, column 31: the number -1E+400"},
+        {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + std::string(400, '9') + "}]}",
+         "beyond the range of a double"},
         {inlineSymbols(20000), "test.json: line 1, column"},
         {inlineSymbols(40), "children[0]: symbol: inline symbols nested deeper than 32 levels"},
         {R"({"symbols":[{"name":"A","kind":"clip","frames":)" + nested(200000, "1") + "}]}",
          "nested deeper than 256 levels"},
         // An escaped backslash ends its string; the brackets after it count.
-        {R"({"symbols":[{"name":"A\\","kind":"clip","frames":)" + nested(300, "1") + "}]}", "nested deeper than 256 levels"},
+        {R"({"symbols":[{"name":"A\\","kind":"clip","frames":)" + nested(300, "1") + "}]}",
+         "nested deeper than 256 levels"},
         {R"({"symbols":[{"name":"A","kind":"clip","children":[{"symbol":"A","frames":)" + nested(200, "1") + "}]}]}",
          R"(symbols[0] "A": children[0]: frames: expected a frame or [first, last], got [[[)"},
         {R"({"sounds":[{"name":"s"},{"name":"t","x":)" + nested(300, "1") + "}]}",

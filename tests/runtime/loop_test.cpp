@@ -20,7 +20,9 @@ TEST(Loop, OnePassRunsDelaysTweensSteppersTimelinesFirstFramesThenEnterFrame) {
     rt::testing::Harness h({.library = test::library(R"([
         {"name":"Doc","kind":"clip","class":"Doc","frames":3},
         {"name":"Kid","kind":"clip","class":"Kid","frames":2}])"),
-                            .registerClasses = [&](ClassRegistry& c) { test::registerLogging(c, log, {"Doc", "Kid"}); }});
+                            .registerClasses = [&](ClassRegistry& c) {
+                                test::registerLogging(c, log, {"Doc", "Kid"});
+                            }});
     auto* doc = static_cast<Clip*>(h.start("Doc"));
     Runtime& rt = h.rt();
     log.clear();
@@ -31,7 +33,10 @@ TEST(Loop, OnePassRunsDelaysTweensSteppersTimelinesFirstFramesThenEnterFrame) {
     rt.tweens().fadeTo(*faded, 0, 0.01, ease::linear, {}, [&] { log.push_back("tween"); });
     bool stepped = false;
     rt.addStepper([&](double now) {
-        if (now >= FRAME_MS && !stepped) { stepped = true; log.push_back("stepper"); }
+        if (now >= FRAME_MS && !stepped) {
+            stepped = true;
+            log.push_back("stepper");
+        }
     });
     doc->addChild(rt.library().create("Kid"));
     auto hearer = std::make_shared<Hearer>();
@@ -157,7 +162,10 @@ TEST(Loop, EndOfTickCallsRunAfterEnterFrameNearestTheStageFirstThenInQueueOrder)
 TEST(Loop, SteppersCanBeRemovedFromInsideAStep) {
     Runtime rt{RuntimeConfig{}};
     int a = 0, b = 0, idB = 0;
-    rt.addStepper([&](double) { ++a; rt.removeStepper(idB); });
+    rt.addStepper([&](double) {
+        ++a;
+        rt.removeStepper(idB);
+    });
     idB = rt.addStepper([&](double) { ++b; });
     rt.pass(1);
     EXPECT_EQ(a, 1);

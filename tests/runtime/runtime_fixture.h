@@ -9,9 +9,9 @@ namespace rt::test {
 
 // Parses a library whose "symbols" (and optional "sounds") are given as JSON text.
 inline std::shared_ptr<Library> library(const std::string& symbols, const std::string& sounds = "[]") {
-    return Library::parse(R"({"format":"tovrika-library","version":1,"symbols":)" + symbols +
-                              R"(,"sounds":)" + sounds + "}",
-                          "test.json", "/assets");
+    return Library::parse(
+        R"({"format":"tovrika-library","version":1,"symbols":)" + symbols + R"(,"sounds":)" + sounds + "}", "test.json",
+        "/assets");
 }
 
 using Log = std::vector<std::string>;

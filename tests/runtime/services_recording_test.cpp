@@ -68,12 +68,16 @@ TEST(RecordingServices, EveryCallIsLoggedWithItsArguments) {
 }
 
 TEST(RecordingServices, BrowserOpensOnlyWebAddresses) {
-    struct Case { const char* url; bool opens; };
+    struct Case {
+        const char* url;
+        bool opens;
+    };
     const Case cases[] = {
-        {"http://example.org", true}, {"https://example.org/a?b=c", true}, {"HTTPS://EXAMPLE.ORG", true},
-        {"", false}, {"ftp://example.org", false}, {"file:///etc/passwd", false},
-        {"mailto:a@example.org", false}, {"javascript:alert(1)", false}, {"example.org", false},
-        {"httpx://example.org", false},
+        {"http://example.org", true},    {"https://example.org/a?b=c", true},
+        {"HTTPS://EXAMPLE.ORG", true},   {"", false},
+        {"ftp://example.org", false},    {"file:///etc/passwd", false},
+        {"mailto:a@example.org", false}, {"javascript:alert(1)", false},
+        {"example.org", false},          {"httpx://example.org", false},
     };
     rt::RecordingServices rec;
     auto s = rec.make();

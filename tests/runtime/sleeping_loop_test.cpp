@@ -41,10 +41,21 @@ TEST(SleepingLoop, WakesForTheNextTickOnlyWhileSomethingMoves) {
     const Case cases[] = {
         {"nothing at all", [](auto&, Clip&) {}, false},
         {"a one-frame timeline playing", [](auto& h, Clip& doc) { doc.play(); }, false},
-        {"a timeline playing", [&](auto& h, Clip& doc) { spin(h, doc); h.advanceFrames(1); }, true},
-        {"a timeline stopped", [&](auto& h, Clip& doc) { spin(h, doc)->stop(); h.advanceFrames(1); }, false},
+        {"a timeline playing",
+         [&](auto& h, Clip& doc) {
+             spin(h, doc);
+             h.advanceFrames(1);
+         },
+         true},
+        {"a timeline stopped",
+         [&](auto& h, Clip& doc) {
+             spin(h, doc)->stop();
+             h.advanceFrames(1);
+         },
+         false},
         {"a clip's first frame to run", [&](auto& h, Clip& doc) { spin(h, doc)->stop(); }, true},
-        {"an enter-frame listener", [&](auto&, Clip& doc) { doc.on(events::ENTER_FRAME, keep.get(), &Hearer::heard); }, true},
+        {"an enter-frame listener", [&](auto&, Clip& doc) { doc.on(events::ENTER_FRAME, keep.get(), &Hearer::heard); },
+         true},
         {"an end-of-tick call", [](auto& h, Clip& doc) { h.rt().atEndOfTick(doc, [] {}); }, true},
         {"a tween", [](auto& h, Clip& doc) { h.rt().tweens().fadeTo(doc, 0, 1, ease::linear); }, true},
         {"a stepper that moves", [](auto& h, Clip&) { h.rt().addStepper([](double) {}, [] { return true; }); }, true},
@@ -86,7 +97,10 @@ TEST(SleepingLoop, PassesOnlyWhenWokenYetRunsEverythingWhenTheVirtualClockWould)
         doc.addChild(box);
         h.rt().delay(700, {}, [&] { clip->gotoAndPlay(1); });
         // Input that arrives while the loop sleeps, and what it starts.
-        struct Input { double at; std::function<void()> fn; };
+        struct Input {
+            double at;
+            std::function<void()> fn;
+        };
         std::vector<Input> inputs = {
             {1510, [&] { clip->gotoAndPlay(2); }},
             {2010, [&] { h.rt().tweens().fadeTo(*box, 0, 0.1, ease::linear, {}, [&] { note("faded"); }); }},

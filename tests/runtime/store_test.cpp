@@ -88,7 +88,10 @@ TEST(FileStore, FlushedContentsReachTheNextLaunch) {
 }
 
 TEST(FileStore, DamagedFilesLoadAsEmpty) {
-    struct Case { const char* what; std::string bytes; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"truncated", R"({"lang": "en", "arrBookMe": [true, fa)"},
         {"malformed", "lang=en"},
@@ -244,9 +247,9 @@ TEST(FileStore, OpeningRemovesTemporaryFilesOfGoneProcesses) {
     const std::string dead = std::to_string(deadProcessId());
     const std::string self = std::to_string(::getpid());
     const std::string alive = std::to_string(::getppid());
-    for (const std::string f : {"prefs.json.tmp-" + dead, "other.json.tmp-" + dead, "prefs.json.tmp-" + self,
-                                "prefs.json.tmp-" + alive, "other.json.tmp-" + self, "notes.tmp-" + dead,
-                                "prefs.json.tmp-x" + dead})
+    for (const std::string f :
+         {"prefs.json.tmp-" + dead, "other.json.tmp-" + dead, "prefs.json.tmp-" + self, "prefs.json.tmp-" + alive,
+          "other.json.tmp-" + self, "notes.tmp-" + dead, "prefs.json.tmp-x" + dead})
         writeFile(dir.path() + "/" + f, "{}");
     rt::FileStoreProvider stores(dir.path());
     ASSERT_TRUE(stores.open("prefs"));
@@ -265,7 +268,11 @@ TEST(FileStore, HugeOrDeepFilesLoadAsEmpty) {
         return R"({"x":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
     };
     const std::string big = R"({"lang":"en","pad":")" + std::string(1 << 20, 'a') + "\"}";
-    struct Case { const char* what; std::string bytes; bool empty; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool empty;
+    };
     const Case cases[] = {
         {"200,000 levels", deep(200000), true},
         {"65 levels", deep(65), true},
@@ -300,7 +307,12 @@ TEST(FileStore, FlushRefusesContentsTheLoaderCouldNotTakeBack) {
         }
         return v;
     };
-    struct Case { const char* what; int levels; size_t textBytes; bool written; };
+    struct Case {
+        const char* what;
+        int levels;
+        size_t textBytes;
+        bool written;
+    };
     const Case cases[] = {
         {"64 levels with the store", 63, 1, true},
         {"65 levels with the store", 64, 1, false},
@@ -376,6 +388,12 @@ TEST(StoreDirectory, FollowsXdgDataHomeElseHome) {
     ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // ignored, as the XDG rules say
     EXPECT_EQ(rt::FileStoreProvider::defaultDirectory("tovrika"), "/home/kid/.local/share/tovrika");
 
-    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-    if (oldHome) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        ::setenv("HOME", savedHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }

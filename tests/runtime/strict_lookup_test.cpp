@@ -53,7 +53,8 @@ TEST_F(StrictLookup, AMissingChildWritesItsFullPathAndHowFarTheLookupGot) {
     };
     const Case cases[] = {
         {"btnStop", "missing child: <Doc>.clip.mcBtnCon.btnStop"},
-        {"btnPlay.inner", "missing child: <Doc>.clip.mcBtnCon.btnPlay.inner (found as far as <Doc>.clip.mcBtnCon.btnPlay)"},
+        {"btnPlay.inner",
+         "missing child: <Doc>.clip.mcBtnCon.btnPlay.inner (found as far as <Doc>.clip.mcBtnCon.btnPlay)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -21,18 +21,13 @@ struct TypingCase {
 
 TEST(TextTyping, RestrictionAndMaximumLength) {
     const std::vector<TypingCase> cases = {
-        {"", 0, "", "Hello, 12", "Hello, 12"},
-        {"0-9", 0, "", "a1b2c3", "123"},
-        {"0-9", 3, "", "12345", "123"},
-        {"0-9", 3, "12", "345", "123"},
-        {"0-9", 2, "123", "4", "123"},  // code may set more; typing adds nothing then
-        {"a-zA-Z", 0, "", "aZ9_-b", "aZb"},
-        {"^0-9", 0, "", "a1b2", "ab"},
-        {"0-9^5", 0, "", "1556", "16"},
-        {"a\\-z", 0, "", "a-bz", "a-z"},
-        {"", 3, "", "اپنی", "اپن"},           // the limit counts characters, not bytes
-        {"۰-۹", 0, "", "۱2۳", "۱۳"},          // ranges of any script
-        {"", 0, "", "a\rb\tc", "abc"},       // control characters are never typed
+        {"", 0, "", "Hello, 12", "Hello, 12"}, {"0-9", 0, "", "a1b2c3", "123"}, {"0-9", 3, "", "12345", "123"},
+        {"0-9", 3, "12", "345", "123"},        {"0-9", 2, "123", "4", "123"},  // code may set more; typing adds nothing
+                                                                               // then
+        {"a-zA-Z", 0, "", "aZ9_-b", "aZb"},    {"^0-9", 0, "", "a1b2", "ab"},   {"0-9^5", 0, "", "1556", "16"},
+        {"a\\-z", 0, "", "a-bz", "a-z"},       {"", 3, "", "اپنی", "اپن"},  // the limit counts characters, not bytes
+        {"۰-۹", 0, "", "۱2۳", "۱۳"},                                        // ranges of any script
+        {"", 0, "", "a\rb\tc", "abc"},                                      // control characters are never typed
     };
     for (auto& c : cases) {
         TextField f;
@@ -40,8 +35,8 @@ TEST(TextTyping, RestrictionAndMaximumLength) {
         f.setMaxChars(c.maxChars);
         f.setText(c.start);
         f.insertTyped(c.typed);
-        EXPECT_EQ(f.text(), c.result) << "restrict \"" << c.restrict << "\" max " << c.maxChars << " typed \"" << c.typed
-                                      << "\"";
+        EXPECT_EQ(f.text(), c.result) << "restrict \"" << c.restrict << "\" max " << c.maxChars << " typed \""
+                                      << c.typed << "\"";
     }
 }
 

@@ -21,8 +21,7 @@ const char* kSymbols = R"([
 class Timeline : public ::testing::Test {
 protected:
     Timeline()
-        : h({.library = test::library(kSymbols),
-             .registerClasses = [this](ClassRegistry& c) {
+        : h({.library = test::library(kSymbols), .registerClasses = [this](ClassRegistry& c) {
                  test::registerLogging(c, log, {"Doc", "Kid", "Grand", "Still"});
              }}) {}
 
@@ -96,8 +95,8 @@ TEST_F(Timeline, PlayAdvancesOneFramePerTickAndWraps) {
     EXPECT_EQ(frames, (std::vector<int>{2, 3, 4, 1, 2}));
     // The child created on frame 2 did not advance in the tick that made it; the one-frame
     // grandchild never arrives again.
-    EXPECT_EQ(log, (Log{"Doc:1", "Doc:2", "Kid:1", "Grand:1", "Doc:3", "Kid:2", "Doc:4", "Doc:1", "Doc:2",
-                        "Kid:1", "Grand:1"}));
+    EXPECT_EQ(log, (Log{"Doc:1", "Doc:2", "Kid:1", "Grand:1", "Doc:3", "Kid:2", "Doc:4", "Doc:1", "Doc:2", "Kid:1",
+                        "Grand:1"}));
 }
 
 TEST_F(Timeline, MissingLabelDoesNothingAndReportsIt) {

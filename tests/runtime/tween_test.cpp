@@ -13,7 +13,9 @@ struct Tweening : ::testing::Test {
     double now = 0;
     rt::Tweens tweens;
     std::shared_ptr<rt::Container> target = std::make_shared<rt::Container>();
-    Tweening() { tweens.setClock([this] { return now; }); }
+    Tweening() {
+        tweens.setClock([this] { return now; });
+    }
     void at(double ms) {
         now = ms;
         tweens.step(ms);

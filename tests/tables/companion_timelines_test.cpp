@@ -32,9 +32,9 @@ TEST(CompanionTimelines, PointAtEachOtherWithEqualSegmentCounts) {
         EXPECT_EQ(partner.segmentEnds.size(), t.segmentEnds.size());
         EXPECT_TRUE(partner.companion == t.name || partner.secondCompanion == t.name);
     }
-    const std::set<std::string_view> expected{
-        "sndDalDaalZaalIndi", "sndLikhaiIndi",     "snd10CombinedwoIndi", "sndDhvaniyaIndi",
-        "sndMatramask1indi2", "sndMatramask2indi", "sndMatramask2indi2",  "snd9indi_462"};
+    const std::set<std::string_view> expected{"sndDalDaalZaalIndi", "sndLikhaiIndi",      "snd10CombinedwoIndi",
+                                              "sndDhvaniyaIndi",    "sndMatramask1indi2", "sndMatramask2indi",
+                                              "sndMatramask2indi2", "snd9indi_462"};
     EXPECT_EQ(companions, expected);
 
     // A partner names only timelines that name it back.
@@ -42,16 +42,15 @@ TEST(CompanionTimelines, PointAtEachOtherWithEqualSegmentCounts) {
         for (std::string_view c : {t.companion, t.secondCompanion}) {
             if (c.empty()) continue;
             const NarrationTable& other = get(c);
-            EXPECT_TRUE(other.companion == t.name || other.secondCompanion == t.name)
-                << t.name << " -> " << c;
+            EXPECT_TRUE(other.companion == t.name || other.secondCompanion == t.name) << t.name << " -> " << c;
         }
     }
 }
 
 // All but the two companions of sndMatramask2 end every segment on the partner's frame.
 TEST(CompanionTimelines, SixLieOnTheirPartnersFrames) {
-    for (std::string_view name : {"sndDalDaalZaalIndi", "sndLikhaiIndi", "snd10CombinedwoIndi",
-                                  "sndDhvaniyaIndi", "sndMatramask1indi2", "snd9indi_462"}) {
+    for (std::string_view name : {"sndDalDaalZaalIndi", "sndLikhaiIndi", "snd10CombinedwoIndi", "sndDhvaniyaIndi",
+                                  "sndMatramask1indi2", "snd9indi_462"}) {
         const NarrationTable& c = get(name);
         EXPECT_EQ(c.segmentEnds, get(c.companion).segmentEnds) << name;
     }
@@ -85,8 +84,7 @@ TEST(CompanionTimelines, MatramaskTwoCompanionsLieNearTheirPartnersEnds) {
     const auto& two = get("sndMatramask2indi2").segmentEnds;
     const std::set<int> differAt{8, 10, 11, 16, 17, 20, 21, 22};
     for (int segment = 1; segment <= 22; ++segment)
-        EXPECT_EQ(one[segment - 1] != two[segment - 1], differAt.count(segment) == 1)
-            << "segment " << segment;
+        EXPECT_EQ(one[segment - 1] != two[segment - 1], differAt.count(segment) == 1) << "segment " << segment;
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ TEST(NarrationTables, LabelFramesFollowTheRestFrameAndEachEnd) {
         int segment;
         int frame;
     };
-    for (const Case c :
-         {Case{1, 2}, Case{2, 411}, Case{9, 1221}, Case{17, 2235}, Case{0, 0}, Case{18, 0}, Case{-1, 0}})
+    for (const Case c : {Case{1, 2}, Case{2, 411}, Case{9, 1221}, Case{17, 2235}, Case{0, 0}, Case{18, 0}, Case{-1, 0}})
         EXPECT_EQ(segmentLabelFrame(*b, c.segment), c.frame) << "segment " << c.segment;
 
     for (const auto& t : narrationTables()) {

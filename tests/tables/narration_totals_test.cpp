@@ -47,13 +47,11 @@ std::vector<int> spans(const NarrationTable& t) {
 // Distances between consecutive ends of one timeline (no distance from the rest frame).
 std::vector<int> gaps(const NarrationTable& t) {
     std::vector<int> out;
-    for (std::size_t k = 1; k < t.segmentEnds.size(); ++k)
-        out.push_back(t.segmentEnds[k] - t.segmentEnds[k - 1]);
+    for (std::size_t k = 1; k < t.segmentEnds.size(); ++k) out.push_back(t.segmentEnds[k] - t.segmentEnds[k - 1]);
     return out;
 }
 
-std::vector<int> all(const std::vector<NarrationTable>& group,
-                     std::vector<int> (*of)(const NarrationTable&)) {
+std::vector<int> all(const std::vector<NarrationTable>& group, std::vector<int> (*of)(const NarrationTable&)) {
     std::vector<int> out;
     for (const auto& t : group) {
         auto v = of(t);
@@ -213,8 +211,7 @@ TEST(NarrationTotals, SecondNumberedGroup) {
             if (v[k] > 400) over400.insert({t.name, static_cast<int>(k) + 1});
         s.insert(s.end(), v.begin(), v.end());
     }
-    const std::set<std::pair<std::string_view, int>> expected{
-        {"snd23", 13}, {"snd77", 2}, {"snd63", 4}, {"snd18", 17}};
+    const std::set<std::pair<std::string_view, int>> expected{{"snd23", 13}, {"snd77", 2}, {"snd63", 4}, {"snd18", 17}};
     EXPECT_EQ(over400, expected);
     std::sort(s.begin(), s.end());
     ASSERT_EQ(s.size(), 425u);

@@ -22,9 +22,9 @@ TEST(SpreadRule, EachSpanIsAsEvenAsWholeFramesAllowRoundingHalfUp) {
     };
     const Case cases[] = {
         {3, {{1, 10}, {3, 20}}, {10, 15, 20}},
-        {3, {{1, 10}, {3, 21}}, {10, 16, 21}},                  // 15.5 goes up
-        {4, {{1, 100}, {4, 201}}, {100, 134, 167, 201}},        // thirds round to the nearest frame
-        {2, {{1, 100}, {2, 300}}, {100, 300}},                  // nothing between
+        {3, {{1, 10}, {3, 21}}, {10, 16, 21}},                           // 15.5 goes up
+        {4, {{1, 100}, {4, 201}}, {100, 134, 167, 201}},                 // thirds round to the nearest frame
+        {2, {{1, 100}, {2, 300}}, {100, 300}},                           // nothing between
         {5, {{1, 100}, {3, 120}, {5, 200}}, {100, 110, 120, 160, 200}},  // named ends keep their frames
         {4, {{1, 100}, {2, 175}, {4, 276}}, {100, 175, 226, 276}},       // 225.5 goes up
     };
@@ -77,7 +77,8 @@ TEST_F(TableCompiler, ExpandsEachFormOfEndsIntoCompiledRows) {
         {"name": "sndD", "ends": [10, 20], "endAction": "Replay", "page": 7})")),
               0)
         << err;
-    EXPECT_NE(code.find(R"({"sndA", {100, 150, 200}, EndAction::ReplayAfterSilence, "sndB", "", 0})"), std::string::npos)
+    EXPECT_NE(code.find(R"({"sndA", {100, 150, 200}, EndAction::ReplayAfterSilence, "sndB", "", 0})"),
+              std::string::npos)
         << code;
     EXPECT_NE(code.find(R"({"sndB", {100, 150, 200}, EndAction::Replay, "sndA", "", 0})"), std::string::npos);
     EXPECT_NE(code.find(R"({"sndC", {50, 80, 131, 181}, EndAction::StopOnly, "", "", 0})"), std::string::npos);
@@ -101,13 +102,16 @@ TEST_F(TableCompiler, ABrokenNarrationSourceNamesTheRowAndTheFix) {
          at + "spread: named \"three\" is no segment from 1 to 3"},
         {R"({"name": "sndA", "spread": {"segments": 5, "first": 10, "last": 13}, "endAction": "Replay"})",
          at + "spread: segments 1 to 5 leave no room"},
-        {R"({"name": "sndA", "sameEndsAs": "sndZ", "endAction": "Replay"})", at + "sameEndsAs \"sndZ\" names no row above it"},
+        {R"({"name": "sndA", "sameEndsAs": "sndZ", "endAction": "Replay"})",
+         at + "sameEndsAs \"sndZ\" names no row above it"},
         {R"({"name": "sndA", "ends": [10, 20], "endAction": "Loop"})", at + "endAction \"Loop\" is none of"},
-        {R"({"name": "sndA", "ends": [10, 11], "endAction": "Replay"})", at + "end 2 (frame 11) must come after frame 11"},
+        {R"({"name": "sndA", "ends": [10, 11], "endAction": "Replay"})",
+         at + "end 2 (frame 11) must come after frame 11"},
         {R"({"name": "sndA", "ends": [1], "endAction": "Replay"})", at + "ends[0]: must be a whole number from 2"},
         {R"({"name": "sndA", "ends": [10], "endAction": "Replay"}, {"name": "sndA", "ends": [10], "endAction": "Replay"})",
          R"(rows[1] "sndA": a second row of that name)"},
-        {R"({"name": "snd\"A", "ends": [10], "endAction": "Replay"})", R"(rows[0] "snd"A": a name may not hold quotes)"},
+        {R"({"name": "snd\"A", "ends": [10], "endAction": "Replay"})",
+         R"(rows[0] "snd"A": a name may not hold quotes)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);

@@ -97,8 +97,7 @@ TEST(WritingPages, LookupByClassAndByPage) {
     EXPECT_EQ(last->itemSounds.back(), "_10_das");
 
     for (const auto& page : writingPageTables()) EXPECT_EQ(writingPageOn(page.page), &page);
-    for (int page : {0, -1, 1, 11, 12, 14, 116, 118, 173, 174})
-        EXPECT_EQ(writingPageOn(page), nullptr) << page;
+    for (int page : {0, -1, 1, 11, 12, 14, 116, 118, 173, 174}) EXPECT_EQ(writingPageOn(page), nullptr) << page;
     for (std::string_view name : {"", "ch9_write", "ch1_write_47", "CH1_WRITE_474", "ch1_big_477"})
         EXPECT_EQ(findWritingPage(name), nullptr) << name;
 }

@@ -16,21 +16,22 @@ std::string fontFor(const std::string& lang) {
 namespace {
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
     return s;
 }
 
 }  // namespace
 
-Json textSymbol(const std::string& text0, const std::string& font, double size, const std::string& color,
-                double width, double height, const std::string& align, bool bold, bool multiline) {
+Json textSymbol(const std::string& text0, const std::string& font, double size, const std::string& color, double width,
+                double height, const std::string& align, bool bold, bool multiline) {
     // No font of the app has the arrow of a letter's short form ("ب → بـ"), so it would show as a
     // box. A ">" stands in: right to left it is drawn mirrored, pointing from the letter to its
     // short form.
     const std::string text = font == "urdu" ? replaceAll(text0, "\u2192", ">") : text0;
     size = fittedSize(text, font, size, width, height, bold, multiline);
-    Json t = {{"kind", "text"}, {"text", text}, {"font", font}, {"size", size}, {"color", color},
-              {"align", align}, {"width", width}, {"height", height}};
+    Json t = {{"kind", "text"}, {"text", text},   {"font", font},   {"size", size},
+              {"color", color}, {"align", align}, {"width", width}, {"height", height}};
     if (bold) t["bold"] = true;
     if (multiline) t["multiline"] = true;
     return t;
@@ -87,9 +88,11 @@ std::string addButton(LibraryModel& lib, const std::string& name, Json up, Json 
     down["name"] = downName;
     lib.add(up);
     lib.add(down);
-    lib.add({{"name", hitName}, {"kind", "shape"},
+    lib.add({{"name", hitName},
+             {"kind", "shape"},
              {"ops", Json::array({op("fill", "#FFFFFF", 1), op("rect", 0, 0, w, h), op("end")})}});
-    Json b = {{"name", name}, {"kind", "button"}, {"up", upName}, {"over", upName}, {"down", downName}, {"hit", hitName}};
+    Json b = {{"name", name},   {"kind", "button"}, {"up", upName},
+              {"over", upName}, {"down", downName}, {"hit", hitName}};
     if (!linkage.empty()) b["class"] = linkage;
     lib.add(b);
     return name;

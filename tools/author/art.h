@@ -19,9 +19,8 @@ Json op(A&&... a) {
 std::string fontFor(const std::string& lang);
 
 // A text symbol; `size` is made smaller where the text would not fit its box (text_fit.h).
-Json textSymbol(const std::string& text, const std::string& font, double size, const std::string& color,
-                double width, double height, const std::string& align = "center", bool bold = false,
-                bool multiline = false);
+Json textSymbol(const std::string& text, const std::string& font, double size, const std::string& color, double width,
+                double height, const std::string& align = "center", bool bold = false, bool multiline = false);
 Json cardShape(double w, double h, double r, const std::string& fill, const std::string& line = "",
                double lineWidth = 4);
 Json place(Json symbolOrName, double x = 0, double y = 0, const std::string& name = "");
@@ -32,7 +31,7 @@ Json emojiPicture(const std::string& picture, double size);
 struct PadSpec {
     double w = 100, h = 100, r = 24;
     std::string fill, line;
-    std::string icon;  // shape symbol drawn in a 64 x 64 box
+    std::string icon;                             // shape symbol drawn in a 64 x 64 box
     double iconSize = 0, iconX = -1, iconY = -1;  // defaults: 60 % of the short side, centred
     bool shadow = true;
 };

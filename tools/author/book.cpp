@@ -43,9 +43,11 @@ Book Book::load(const std::string& path) {
     Json j = readJson(path);
     Book b;
     for (const auto& a : j.at("alphabet"))
-        b.alphabet.push_back({a.at("n").get<int>(), str(a, "letter"), str(a, "name_ur"), str(a, "name"), str(a, "devanagari")});
+        b.alphabet.push_back(
+            {a.at("n").get<int>(), str(a, "letter"), str(a, "name_ur"), str(a, "name"), str(a, "devanagari")});
     for (const auto& c : j.at("chapters"))
-        b.chapters.push_back({c.at("first_page").get<int>(), str(c, "label"), str(c, "button"), str(c, "ur"), str(c, "en"), str(c, "hi")});
+        b.chapters.push_back({c.at("first_page").get<int>(), str(c, "label"), str(c, "button"), str(c, "ur"),
+                              str(c, "en"), str(c, "hi")});
     b.uiLabels = j.at("ui_labels");
     b.prompts = j.at("prompts");
     b.finale = j.value("finale", Json::object());

@@ -25,8 +25,18 @@ struct TimelineRef {
     std::string languageFrame() const;
 };
 
-enum class PageKind { ChapterList, Alphabet, AllLettersWriting, TapToPlay, OwnTimeline, LanguageFrames,
-                      RandomTiles, WritingFixed, WritingScrolling, Final };
+enum class PageKind {
+    ChapterList,
+    Alphabet,
+    AllLettersWriting,
+    TapToPlay,
+    OwnTimeline,
+    LanguageFrames,
+    RandomTiles,
+    WritingFixed,
+    WritingScrolling,
+    Final
+};
 
 struct Page {
     int number = 0;

@@ -14,8 +14,9 @@ namespace author {
 namespace {
 
 // Instance names that are always language label clips.
-const std::set<std::string> kLabelInstances = {"mcTitle", "lbl", "mcHeadSelection", "huru_fe_tahazzi_txt", "page_no_dale",
-                                               "se_mc", "mcHead", "KHADAJ_TXT", "bookmarkTopBorder"};
+const std::set<std::string> kLabelInstances = {"mcTitle",          "lbl",   "mcHeadSelection", "huru_fe_tahazzi_txt",
+                                               "page_no_dale",     "se_mc", "mcHead",          "KHADAJ_TXT",
+                                               "bookmarkTopBorder"};
 
 bool onFrame(const Json& placement, int frame) {
     if (!placement.contains("frames")) return true;
@@ -67,7 +68,8 @@ std::set<std::string> labelsSent(const LibraryModel& lib, const Page& p, const J
 void checkLanguageClip(const Json& sym, const std::string& where, Report& report) {
     const Json labels = sym.value("labels", Json::object());
     for (const char* l : {"ur", "en", "hi"})
-        if (!labels.contains(l)) report.error(where + ": language label clip lacks the frame \"" + std::string(l) + "\"");
+        if (!labels.contains(l))
+            report.error(where + ": language label clip lacks the frame \"" + std::string(l) + "\"");
 }
 
 void checkReferences(const LibraryModel& lib, Report& report) {
@@ -76,7 +78,8 @@ void checkReferences(const LibraryModel& lib, Report& report) {
         if (kind == "button") {
             for (const char* st : {"up", "over", "down", "hit"})
                 if (s.contains(st) && s[st].is_string() && !lib.has(s[st].get<std::string>()))
-                    report.error(where + ": button state " + st + " names unknown symbol \"" + s[st].get<std::string>() + "\"");
+                    report.error(where + ": button state " + st + " names unknown symbol \"" +
+                                 s[st].get<std::string>() + "\"");
         }
         for (const auto& c : s.value("children", Json::array())) {
             if (c.at("symbol").is_string()) {
@@ -115,8 +118,9 @@ void checkTextSizes(const LibraryModel& lib, const Style& style, Report& report)
         }
         int i = 0;
         for (const auto& c : s.value("children", Json::array())) {
-            if (c.at("symbol").is_object()) walk(c["symbol"], where + ": children[" + std::to_string(i) + "]" +
-                                                                  (c.contains("name") ? " " + c["name"].get<std::string>() : ""));
+            if (c.at("symbol").is_object())
+                walk(c["symbol"], where + ": children[" + std::to_string(i) + "]" +
+                                      (c.contains("name") ? " " + c["name"].get<std::string>() : ""));
             ++i;
         }
     };
@@ -134,14 +138,18 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
     const Json conLabels = con.value("labels", Json::object());
 
     // Pages: the content's instance name, item counts, labels sent and the narration's fit.
-    struct Fit { double margin; std::string what; };
+    struct Fit {
+        double margin;
+        std::string what;
+    };
     std::vector<Fit> fits;
     for (const auto& p : book.pages) {
         const std::string where = "page " + std::to_string(p.number);
         auto clips = childrenNamed(con, "clip", p.number);
         if (p.fixed && !clips.empty()) report.error(where + ": fixed page carries a child named clip");
         if (!p.fixed && clips.empty()) report.error(where + ": scrolling page has no content named clip");
-        if (p.hasOwnTimeline() && clips.empty()) report.error(where + ": a page with a timeline of its own must stand as clip");
+        if (p.hasOwnTimeline() && clips.empty())
+            report.error(where + ": a page with a timeline of its own must stand as clip");
 
         const Json* content = lib.has(contentSymbol(p)) ? &lib.symbol(contentSymbol(p)) : nullptr;
         if (!content) {
@@ -192,9 +200,12 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
             what << name << " segment " << k << ": " << span << " frames for about " << static_cast<int>(need + 0.5)
                  << " frames of narration";
             const bool excused = shortSpans.contains(name) && shortSpans[name].contains(std::to_string(k));
-            if (need > span && excused) report.note("allowed short span: " + what.str());
-            else if (need > span) report.error(what.str() + " (the narration does not fit)");
-            else if (excused) report.error(what.str() + ": listed as a short span, but the narration fits");
+            if (need > span && excused)
+                report.note("allowed short span: " + what.str());
+            else if (need > span)
+                report.error(what.str() + " (the narration does not fit)");
+            else if (excused)
+                report.error(what.str() + ": listed as a short span, but the narration fits");
             if (excused) continue;
             fits.push_back({span - need, what.str()});
         }
@@ -224,7 +235,8 @@ void checkLibrary(const LibraryModel& lib, const Book& book, const std::map<std:
                 if (const Json* sel = symbolOf(lib, c))
                     for (const auto& l : sel->value("children", Json::array()))
                         if (l.value("name", std::string()) == "mcChapterList")
-                            if (const Json* ls = symbolOf(lib, l)) checkLanguageClip(*ls, "label clip mcChapterList of mcSelection2", report);
+                            if (const Json* ls = symbolOf(lib, l))
+                                checkLanguageClip(*ls, "label clip mcChapterList of mcSelection2", report);
 }
 
 }  // namespace author

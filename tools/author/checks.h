@@ -4,8 +4,8 @@
 #include <string>
 
 #include "book.h"
-#include "style.h"
 #include "model.h"
+#include "style.h"
 #include "timelines.h"
 
 namespace author {

@@ -73,7 +73,8 @@ int run(const fs::path& assets, const fs::path& out) {
         Style::load((assets / "style" / "palette.json").string(), (assets / "layout" / "stage.json").string());
     const LayoutNode layout = loadLayout((assets / "layout" / "pages.json").string(), style);
     const Json strips = fs::exists(assets / "book" / "writing_strips.json")
-                            ? readJson((assets / "book" / "writing_strips.json").string()) : Json::object();
+                            ? readJson((assets / "book" / "writing_strips.json").string())
+                            : Json::object();
 
     ScreenExpander screens(lib, style, book.uiLabels);
     for (const auto& f : jsonFilesIn((assets / "screens").string())) screens.addFile(f);
@@ -85,7 +86,8 @@ int run(const fs::path& assets, const fs::path& out) {
     addTimelines(lib, plans, layout);
     addEventSounds(lib, book);
     const Json exceptions = fs::exists(assets / "book" / "narration_exceptions.json")
-                                ? readJson((assets / "book" / "narration_exceptions.json").string()) : Json::object();
+                                ? readJson((assets / "book" / "narration_exceptions.json").string())
+                                : Json::object();
     checkLibrary(lib, book, plans, writing.byPage, exceptions.value("short_spans", Json::object()),
                  static_cast<int>(style.fact("letters")), report);
     checkTextSizes(lib, style, report);
@@ -110,8 +112,7 @@ int run(const fs::path& assets, const fs::path& out) {
     }
     fs::rename(tmp, out / "library.json");
     std::cerr << "author: " << lib.symbols().size() << " symbols (" << sharedUses << " places name a shared one), "
-              << lib.sounds().size() << " sounds -> "
-              << (out / "library.json").string() << "\n";
+              << lib.sounds().size() << " sounds -> " << (out / "library.json").string() << "\n";
     return 0;
 }
 
@@ -120,8 +121,10 @@ int run(const fs::path& assets, const fs::path& out) {
 int main(int argc, char** argv) {
     std::string assets, out;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--assets")) assets = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+        if (!std::strcmp(argv[i], "--assets"))
+            assets = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
     }
     if (assets.empty() || out.empty()) {
         std::cerr << "usage: author --assets DIR --out DIR\n";

@@ -63,7 +63,8 @@ void addHeader(const Pages& P, Json& kids, const Page& p) {
 
 Json background(const Pages& P, double height) {
     return place({{"kind", "shape"},
-                  {"ops", Json::array({op("fill", P.L["page"].str("paper"), 1), op("rect", 0, 0, P.stageW, height), op("end")})}});
+                  {"ops", Json::array({op("fill", P.L["page"].str("paper"), 1), op("rect", 0, 0, P.stageW, height),
+                                       op("end")})}});
 }
 
 // A scrolling page's height: the page view, or the last row plus room to scroll it above the
@@ -98,13 +99,14 @@ std::string itemButton(const Pages& P, const std::string& name, const Item& it, 
             }
         }
         const double textX = (!emoji.empty() && wide) ? tx.num("xBesidePicture") : tx.num("x");
-        kids.push_back(place(textSymbol(it.ur, "urdu", size, tx.str("color"), w - textX - tx.num("right"), textH, "center",
-                                        false, len > B.num("multilineOver")),
+        kids.push_back(place(textSymbol(it.ur, "urdu", size, tx.str("color"), w - textX - tx.num("right"), textH,
+                                        "center", false, len > B.num("multilineOver")),
                              textX, textTop));
         if (caption) {
             const LayoutNode c = B["caption"];
-            kids.push_back(place(textSymbol(it.translit, "latin", c.num("size"), c.str("color"), w - 2 * c.num("inset"), c.num("h")),
-                                 c.num("inset"), h - c.num("fromBottom")));
+            kids.push_back(place(
+                textSymbol(it.translit, "latin", c.num("size"), c.str("color"), w - 2 * c.num("inset"), c.num("h")),
+                c.num("inset"), h - c.num("fromBottom")));
         }
         PadSpec p;
         p.w = w, p.h = h, p.r = B["card"].num("r");
@@ -134,7 +136,8 @@ double addButtonGrid(const Pages& P, const std::string& owner, const std::vector
         const double x = cols == 1 ? G.num("singleX") : P.stageW - margin - w - col * (w + gap);
         const double y = row * (h + G.num("rowGap"));
         const std::string name = "btn" + std::to_string(items[i].n);
-        std::string sym = itemButton(P, owner + "." + name, items[i], w, h, tint(P, static_cast<size_t>(row + col)), true);
+        std::string sym =
+            itemButton(P, owner + "." + name, items[i], w, h, tint(P, static_cast<size_t>(row + col)), true);
         buttons.push_back(place(sym, x, y, name));
         bottom = std::max(bottom, top + y + h);
     }
@@ -144,7 +147,8 @@ double addButtonGrid(const Pages& P, const std::string& owner, const std::vector
 
 // A pill-shaped button of a layout entry (x, y, w, h, fill, down; an icon and "shadow": false
 // where given), placed as `name`.
-Json stepButton(const Pages& P, const std::string& owner, const LayoutNode& buttons, const std::string& name, double y) {
+Json stepButton(const Pages& P, const std::string& owner, const LayoutNode& buttons, const std::string& name,
+                double y) {
     const LayoutNode b = buttons[name];
     PadSpec p;
     p.w = b.num("w");
@@ -176,8 +180,11 @@ void addTapPage(const Pages& P, const Page& p, const std::map<std::string, Timel
     addHeader(P, kids, p);
     for (auto& g : grid) kids.push_back(g);
     for (const auto& t : p.timelines)
-        if (!t.onContainer() && t.languageFrame().empty() && plans.count(t.name)) kids.push_back(place(t.name, 0, 0, "mcSound1"));
-    Json s = {{"name", sym}, {"kind", "clip"}, {"class", p.symbol.rfind("(", 0) == 0 ? "TapToPlayPage" : sym},
+        if (!t.onContainer() && t.languageFrame().empty() && plans.count(t.name))
+            kids.push_back(place(t.name, 0, 0, "mcSound1"));
+    Json s = {{"name", sym},
+              {"kind", "clip"},
+              {"class", p.symbol.rfind("(", 0) == 0 ? "TapToPlayPage" : sym},
               {"children", kids}};
     P.lib.add(s);
 }
@@ -210,8 +217,13 @@ void addLanguageFramePage(const Pages& P, const Page& p) {
         tl["frames"] = frames.at(lang);
         kids.push_back(tl);
     }
-    P.lib.add({{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", 3}, {"labels", {{"ur", 1}, {"hi", 2}, {"en", 3}}},
-               {"autoplay", false}, {"children", kids}});
+    P.lib.add({{"name", sym},
+               {"kind", "clip"},
+               {"class", sym},
+               {"frames", 3},
+               {"labels", {{"ur", 1}, {"hi", 2}, {"en", 3}}},
+               {"autoplay", false},
+               {"children", kids}});
 }
 
 // ---- alphabet stepper and random tiles -------------------------------------------------
@@ -222,14 +234,15 @@ Json letterCard(const Pages& P, const Item& it) {
     const LayoutNode letter = C["letter"], name = C["name"], sounds = C["sounds"];
     Json kids = Json::array();
     const Letter* l = P.book.letterOf(it.ur);
-    kids.push_back(place(textSymbol(it.ur, "urdu", letter.num("size"), letter.str("color"), w - 2 * inset, split), inset,
-                         letter.num("y")));
-    kids.push_back(place(textSymbol(l ? l->nameUr : it.translit, "urdu", name.num("size"), name.str("color"), w - 2 * inset,
-                                    name.num("h")),
+    kids.push_back(place(textSymbol(it.ur, "urdu", letter.num("size"), letter.str("color"), w - 2 * inset, split),
+                         inset, letter.num("y")));
+    kids.push_back(place(textSymbol(l ? l->nameUr : it.translit, "urdu", name.num("size"), name.str("color"),
+                                    w - 2 * inset, name.num("h")),
                          inset, split));
     const std::string spoken = it.translit + (it.devanagari.empty() ? "" : sounds.str("separator") + it.devanagari);
-    kids.push_back(place(textSymbol(spoken, "hindi", sounds.num("size"), sounds.str("color"), w - 2 * inset, sounds.num("h")),
-                         inset, split + name.num("h")));
+    kids.push_back(
+        place(textSymbol(spoken, "hindi", sounds.num("size"), sounds.str("color"), w - 2 * inset, sounds.num("h")),
+              inset, split + name.num("h")));
     return padClip(C.pad(), kids);
 }
 
@@ -250,15 +263,16 @@ void addAlphabetPage(const Pages& P, const Page& p) {
         kids.push_back(num);
     }
     for (const char* b : {"btnPrev", "btnPlay", "btnNext"}) kids.push_back(stepButton(P, sym, A["buttons"], b));
-    P.lib.add({{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", T}, {"autoplay", false}, {"children", kids}});
+    P.lib.add(
+        {{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", T}, {"autoplay", false}, {"children", kids}});
 }
 
 // A tile: one frame per letter, frame k shows letter k.
 std::string addLetterTile(const Pages& P) {
     const std::string name = "LetterTile";
     if (P.book.alphabet.size() < static_cast<size_t>(P.letters))
-        throw SourceError("the alphabet has " + std::to_string(P.book.alphabet.size()) + " entries; the letter tiles need " +
-                          std::to_string(P.letters));
+        throw SourceError("the alphabet has " + std::to_string(P.book.alphabet.size()) +
+                          " entries; the letter tiles need " + std::to_string(P.letters));
     const LayoutNode tile = P.L["randomTilesPage"]["tile"];
     const LayoutNode letter = tile["letter"];
     const double inset = letter.num("inset");
@@ -291,9 +305,10 @@ void checkTileScatter(const Page& p, const std::vector<Box>& boxes, double width
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
         if (b.left < 0 || b.right > width || b.top < 0 || b.bottom > band)
-            throw SourceError(where + std::to_string(i + 1) + " reaches out of its band of the page (" + n(b.left) + ".." +
-                              n(b.right) + " across of 0.." + n(width) + ", " + n(b.top) + ".." + n(b.bottom) + " down of 0.." +
-                              n(band) + "); move the scatter in or turn the tiles less (assets/layout/pages.json)");
+            throw SourceError(where + std::to_string(i + 1) + " reaches out of its band of the page (" + n(b.left) +
+                              ".." + n(b.right) + " across of 0.." + n(width) + ", " + n(b.top) + ".." + n(b.bottom) +
+                              " down of 0.." + n(band) +
+                              "); move the scatter in or turn the tiles less (assets/layout/pages.json)");
         for (size_t j = 0; j < i; ++j) {
             const Box& o = boxes[j];
             if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom)
@@ -322,7 +337,10 @@ void addRandomTilesPage(const Pages& P, const Page& p) {
     std::vector<Box> boxes;
     // A fixed linear congruential sequence: the same scatter every build.
     unsigned seed = static_cast<unsigned>(S.num("seed"));
-    auto rnd = [&seed](int range) { seed = seed * 1103515245u + 12345u; return static_cast<int>((seed >> 16) % static_cast<unsigned>(range)); };
+    auto rnd = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+    };
     auto offset = [&rnd](int most) { return rnd(2 * most + 1) - most; };
     const LayoutNode T = R["tile"];
     const double w = T.num("w"), h = T.num("h");
@@ -335,7 +353,8 @@ void addRandomTilesPage(const Pages& P, const Page& p) {
         // A placement turns about its origin, the tile's top left corner: place that corner so
         // that the tile's centre lands on (cx, cy).
         const double a = turn * M_PI / 180, c = std::cos(a), s = std::sin(a);
-        Json t = place(tile, cx - (w / 2 * c - h / 2 * s), cy - (w / 2 * s + h / 2 * c), "tile" + std::to_string(i + 1));
+        Json t =
+            place(tile, cx - (w / 2 * c - h / 2 * s), cy - (w / 2 * s + h / 2 * c), "tile" + std::to_string(i + 1));
         t["rotation"] = turn;
         tiles.push_back(t);
         const double hx = (w * std::abs(c) + h * std::abs(s)) / 2, hy = (w * std::abs(s) + h * std::abs(c)) / 2;
@@ -361,27 +380,36 @@ struct Canvas {
 Canvas canvasOf(const LayoutNode& n) { return {n.num("x"), n.num("y"), n.num("w"), n.num("h")}; }
 
 Json filledRect(const std::string& fill, double alpha, double w, double h) {
-    return {{"kind", "clip"},
-            {"children", Json::array({place({{"kind", "shape"},
-                                             {"ops", Json::array({op("fill", fill, alpha), op("rect", 0, 0, w, h), op("end")})}})})}};
+    return {
+        {"kind", "clip"},
+        {"children",
+         Json::array({place({{"kind", "shape"},
+                             {"ops", Json::array({op("fill", fill, alpha), op("rect", 0, 0, w, h), op("end")})}})})}};
 }
 
-void addCanvasParts(const Pages& P, const std::string& sym, Json& kids, const Canvas& c, double toolsY, double coloursY) {
+void addCanvasParts(const Pages& P, const std::string& sym, Json& kids, const Canvas& c, double toolsY,
+                    double coloursY) {
     const LayoutNode W = P.L["writing"];
     const LayoutNode hideL = W["hide"], frameL = W["frame"], clickL = W["click"], tools = W["tools"];
     const double e = hideL.num("emojiSize");
-    Json hide = {{"kind", "clip"}, {"children", Json::array({place(cardShape(c.w, c.h, hideL.num("r"), hideL.str("fill"))),
-                                                              place(emojiPicture(hideL.str("emoji"), e), c.w / 2 - e / 2, c.h / 2 - e / 2)})}};
+    Json hide = {
+        {"kind", "clip"},
+        {"children", Json::array({place(cardShape(c.w, c.h, hideL.num("r"), hideL.str("fill"))),
+                                  place(emojiPicture(hideL.str("emoji"), e), c.w / 2 - e / 2, c.h / 2 - e / 2)})}};
     Json hidePlace = place(hide, c.x, c.y, "mcHide");
     hidePlace["visible"] = false;
     kids.push_back(hidePlace);
-    Json frame = {{"kind", "clip"}, {"children", Json::array({place({{"kind", "shape"}, {"ops", Json::array({
-        op("line", frameL.num("lineWidth"), frameL.str("line"), 1), op("rrect", 0, 0, c.w, c.h, frameL.num("r")),
-        op("line", 0, frameL.str("line"), 0)})}})})}};
+    Json frame = {{"kind", "clip"},
+                  {"children",
+                   Json::array({place({{"kind", "shape"},
+                                       {"ops", Json::array({op("line", frameL.num("lineWidth"), frameL.str("line"), 1),
+                                                            op("rrect", 0, 0, c.w, c.h, frameL.num("r")),
+                                                            op("line", 0, frameL.str("line"), 0)})}})})}};
     kids.push_back(place(frame, c.x, c.y, "mcMask"));
     Json click = filledRect(clickL.str("fill"), clickL.num("alpha"), c.w, c.h);
-    Json container = {{"kind", "clip"}, {"children", Json::array({place({{"kind", "clip"}}, 0, 0, "mcBlankCon"),
-                                                                   place(click, 0, 0, "mcClick")})}};
+    Json container = {
+        {"kind", "clip"},
+        {"children", Json::array({place({{"kind", "clip"}}, 0, 0, "mcBlankCon"), place(click, 0, 0, "mcClick")})}};
     kids.push_back(place(container, c.x, c.y, "mcContainer"));
     kids.push_back(stepButton(P, sym, tools, "btnClear", toolsY));
     kids.push_back(stepButton(P, sym, tools, "btnHide", toolsY));
@@ -403,8 +431,8 @@ void addCanvasAndGuides(const Pages& P, Json& kids, const std::vector<Item>& ite
                        c.x + inset, c.y + guide.num("top"));
         g["frames"] = it.n;
         kids.push_back(g);
-        Json capt = place(textSymbol(it.translit + cap.str("separator") + it.en, "latin", cap.num("size"), cap.str("color"),
-                                     c.w - 2 * inset, cap.num("h")),
+        Json capt = place(textSymbol(it.translit + cap.str("separator") + it.en, "latin", cap.num("size"),
+                                     cap.str("color"), c.w - 2 * inset, cap.num("h")),
                           c.x + inset, c.y + c.h - cap.num("fromBottom"));
         capt["frames"] = it.n;
         kids.push_back(capt);
@@ -442,10 +470,14 @@ void addWritingPage(const Pages& P, const Page& p, const std::string& tableStrip
     Json buttons = Json::array();
     for (int k = 1; k <= n; ++k) {
         const Item& it = p.items[static_cast<size_t>(k - 1)];
-        std::string b = itemButton(P, strip + ".btn" + std::to_string(k), it, bw, bh, tint(P, static_cast<size_t>(k)), false);
+        std::string b =
+            itemButton(P, strip + ".btn" + std::to_string(k), it, bw, bh, tint(P, static_cast<size_t>(k)), false);
         buttons.push_back(place(b, (k - 1) * (bw + gap), 0, "btn" + std::to_string(k)));
     }
-    P.lib.add({{"name", strip}, {"kind", "clip"}, {"class", tableStrip.empty() ? "WritingStrip" : strip}, {"children", buttons}});
+    P.lib.add({{"name", strip},
+               {"kind", "clip"},
+               {"class", tableStrip.empty() ? "WritingStrip" : strip},
+               {"children", buttons}});
     if (scrolling) {
         const LayoutNode sc = W["scrolling"];
         const LayoutNode mask = sc["mask"], arrows = sc["arrows"];
@@ -460,33 +492,41 @@ void addWritingPage(const Pages& P, const Page& p, const std::string& tableStrip
     } else {
         kids.push_back(place(strip, S.num("x"), S.num("y"), "topScroller"));
     }
-    P.lib.add({{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", n}, {"autoplay", false}, {"children", kids}});
+    P.lib.add(
+        {{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", n}, {"autoplay", false}, {"children", kids}});
 }
 
 void addAllLettersWritingPage(const Pages& P, const Page& p) {
     const std::string sym = p.symbol;
     const LayoutNode A = P.L["allLettersWritingPage"];
     Json kids = writingPageBase(P, p, A);
-    for (const char* b : {"btnPrev", "btnPlayDummy", "btnPlay", "btnNext"}) kids.push_back(stepButton(P, sym, A["buttons"], b));
-    P.lib.add({{"name", sym}, {"kind", "clip"}, {"class", sym}, {"frames", static_cast<int>(p.items.size())},
-               {"autoplay", false}, {"children", kids}});
+    for (const char* b : {"btnPrev", "btnPlayDummy", "btnPlay", "btnNext"})
+        kids.push_back(stepButton(P, sym, A["buttons"], b));
+    P.lib.add({{"name", sym},
+               {"kind", "clip"},
+               {"class", sym},
+               {"frames", static_cast<int>(p.items.size())},
+               {"autoplay", false},
+               {"children", kids}});
 }
 
 // ---- chapter list and last page ---------------------------------------------------------------
 
 // A chapter's row: its number on a badge and its title, read from the right in Urdu.
-Json chapterRowArt(const Pages& P, const std::string& lang, int number, const std::string& text, const std::string& fill) {
+Json chapterRowArt(const Pages& P, const std::string& lang, int number, const std::string& text,
+                   const std::string& fill) {
     const LayoutNode row = P.L["chapterList"]["row"];
     const LayoutNode badge = row["badge"], title = row["title"];
     const bool rtl = lang == "ur";
     const double bx = badge.num(rtl ? "xRightToLeft" : "x");
     Json k = Json::array();
-    k.push_back(place(cardShape(badge.num("w"), badge.num("h"), badge.num("r"), badge.str("fill")), bx, badge.num("y")));
+    k.push_back(
+        place(cardShape(badge.num("w"), badge.num("h"), badge.num("r"), badge.str("fill")), bx, badge.num("y")));
     k.push_back(place(textSymbol(std::to_string(number), "latin", badge.num("size"), badge.str("color"), badge.num("w"),
                                  badge.num("h"), "center", true),
                       bx, badge.num("y")));
-    k.push_back(place(textSymbol(text, fontFor(lang), title.num(rtl ? "sizeUrdu" : "size"), title.str("color"), title.num("w"),
-                                 title.num("h"), rtl ? "right" : "left", !rtl),
+    k.push_back(place(textSymbol(text, fontFor(lang), title.num(rtl ? "sizeUrdu" : "size"), title.str("color"),
+                                 title.num("w"), title.num("h"), rtl ? "right" : "left", !rtl),
                       title.num(rtl ? "xRightToLeft" : "x"), title.num("y")));
     return padClip(row.pad(fill), k);
 }
@@ -506,7 +546,8 @@ void addChapterList(const Pages& P) {
         Json head = headerCard(P);
         head["frames"] = frame;
         kids.push_back(head);
-        Json ht = placedText(heading, headingText[frame - 1], fontFor(lang), heading.num("size"), "center", lang != "ur");
+        Json ht =
+            placedText(heading, headingText[frame - 1], fontFor(lang), heading.num("size"), "center", lang != "ur");
         ht["frames"] = frame;
         kids.push_back(ht);
         Json buttons = Json::array();
@@ -523,32 +564,45 @@ void addChapterList(const Pages& P) {
         con["frames"] = frame;
         kids.push_back(con);
     }
-    P.lib.add({{"name", "mcChapterList"}, {"kind", "clip"}, {"class", "mcChapterList"}, {"frames", 3},
-               {"labels", {{"ur", 1}, {"en", 2}, {"hi", 3}}}, {"autoplay", false}, {"children", kids}});
+    P.lib.add({{"name", "mcChapterList"},
+               {"kind", "clip"},
+               {"class", "mcChapterList"},
+               {"frames", 3},
+               {"labels", {{"ur", 1}, {"en", 2}, {"hi", 3}}},
+               {"autoplay", false},
+               {"children", kids}});
 }
 
 void addFinalPage(const Pages& P, const Page& p) {
     const LayoutNode F = P.L["finalPage"];
     const LayoutNode msg = F["message"], cheer = F["cheer"];
     const Json& texts = P.book.finale;
-    Json label = {{"name", "KHADAJ_TXT"}, {"kind", "clip"}, {"class", "KHADAJ_TXT"}, {"frames", 3},
-                  {"labels", {{"ur", 1}, {"en", 2}, {"hi", 3}}}, {"autoplay", false}, {"languageLabel", true}};
+    Json label = {{"name", "KHADAJ_TXT"},
+                  {"kind", "clip"},
+                  {"class", "KHADAJ_TXT"},
+                  {"frames", 3},
+                  {"labels", {{"ur", 1}, {"en", 2}, {"hi", 3}}},
+                  {"autoplay", false},
+                  {"languageLabel", true}};
     Json lk = Json::array();
     int f = 0;
     for (const char* l : {"ur", "en", "hi"}) {
         ++f;
         if (!texts.contains(l)) continue;
         const bool ur = std::string(l) == "ur";
-        Json t = place(textSymbol(texts[l].get<std::string>(), fontFor(l), msg.num(ur ? "sizeUrdu" : "size"), msg.str("color"),
-                                  msg.num("w"), msg.num("h"), "center", !ur, true));
+        Json t = place(textSymbol(texts[l].get<std::string>(), fontFor(l), msg.num(ur ? "sizeUrdu" : "size"),
+                                  msg.str("color"), msg.num("w"), msg.num("h"), "center", !ur, true));
         t["frames"] = f;
         lk.push_back(t);
     }
     label["children"] = lk;
     P.lib.add(label);
-    P.lib.add({{"name", "aaaam_txt"}, {"kind", "clip"}, {"class", "aaaam_txt"}, {"children", Json::array({
-        place(textSymbol(cheer.str("text"), "latin", cheer.num("size"), cheer.str("color"), cheer.num("w"), cheer.num("h"),
-                         "center", true))})}});
+    P.lib.add(
+        {{"name", "aaaam_txt"},
+         {"kind", "clip"},
+         {"class", "aaaam_txt"},
+         {"children", Json::array({place(textSymbol(cheer.str("text"), "latin", cheer.num("size"), cheer.str("color"),
+                                                    cheer.num("w"), cheer.num("h"), "center", true))})}});
     Json kids = Json::array();
     kids.push_back(background(P, P.viewH));
     addHeader(P, kids, p);
@@ -556,8 +610,8 @@ void addFinalPage(const Pages& P, const Page& p) {
     kids.push_back(place({{"kind", "shape"}, {"ops", cert["ops"].json()}}, cert.num("x"), cert.num("y")));
     kids.push_back(place(emojiPicture(trophy.str("emoji"), trophy.num("size")), trophy.num("x"), trophy.num("y")));
     for (int i = 0; i < stars.whole("count"); ++i)
-        kids.push_back(place(emojiPicture(stars.str("emoji"), stars.num("size")), stars.num("x") + i * stars.num("pitch"),
-                             stars.num("y")));
+        kids.push_back(place(emojiPicture(stars.str("emoji"), stars.num("size")),
+                             stars.num("x") + i * stars.num("pitch"), stars.num("y")));
     kids.push_back(place("KHADAJ_TXT", msg.num("x"), msg.num("y"), "KHADAJ_TXT"));
     kids.push_back(place("aaaam_txt", cheer.num("x"), cheer.num("y"), "aaaam_txt"));
     kids.push_back(place("all_apps_982", more.num("x"), more.num("y"), "mcMoreApps"));
@@ -572,33 +626,48 @@ std::string contentSymbol(const Page& p) {
     return p.symbol;
 }
 
-std::string contentInstance(const Page& p) {
-    return (!p.fixed || p.hasOwnTimeline()) ? "clip" : "mcPage";
-}
+std::string contentInstance(const Page& p) { return (!p.fixed || p.hasOwnTimeline()) ? "clip" : "mcPage"; }
 
 void addPages(LibraryModel& lib, const Book& book, const LayoutNode& layout, const Style& style,
               const std::map<std::string, TimelinePlan>& plans, const std::map<int, std::string>& stripOfPage) {
-    const Pages P{lib, book, layout, style.fact("stageWidth"), style.fact("pageViewHeight"),
+    const Pages P{lib,
+                  book,
+                  layout,
+                  style.fact("stageWidth"),
+                  style.fact("pageViewHeight"),
                   static_cast<int>(style.fact("letters"))};
     addChapterList(P);
     Json children = Json::array();
     Json labels = Json::object();
     for (const auto& p : book.pages) {
         switch (p.kind) {
-            case PageKind::ChapterList: break;
-            case PageKind::Alphabet: addAlphabetPage(P, p); break;
-            case PageKind::AllLettersWriting: addAllLettersWritingPage(P, p); break;
+            case PageKind::ChapterList:
+                break;
+            case PageKind::Alphabet:
+                addAlphabetPage(P, p);
+                break;
+            case PageKind::AllLettersWriting:
+                addAllLettersWritingPage(P, p);
+                break;
             case PageKind::TapToPlay:
-            case PageKind::OwnTimeline: addTapPage(P, p, plans); break;
-            case PageKind::LanguageFrames: addLanguageFramePage(P, p); break;
-            case PageKind::RandomTiles: addRandomTilesPage(P, p); break;
+            case PageKind::OwnTimeline:
+                addTapPage(P, p, plans);
+                break;
+            case PageKind::LanguageFrames:
+                addLanguageFramePage(P, p);
+                break;
+            case PageKind::RandomTiles:
+                addRandomTilesPage(P, p);
+                break;
             case PageKind::WritingFixed:
             case PageKind::WritingScrolling: {
                 auto it = stripOfPage.find(p.number);
                 addWritingPage(P, p, it == stripOfPage.end() ? "" : it->second);
                 break;
             }
-            case PageKind::Final: addFinalPage(P, p); break;
+            case PageKind::Final:
+                addFinalPage(P, p);
+                break;
         }
         Json content = place(contentSymbol(p), 0, 0, contentInstance(p));
         content["frames"] = p.number;
@@ -611,15 +680,20 @@ void addPages(LibraryModel& lib, const Book& book, const LayoutNode& layout, con
         }
         if (!p.frameLabel.empty()) {
             if (labels.contains(p.frameLabel))
-                throw SourceError("page " + std::to_string(p.number) + ": frame label \"" + p.frameLabel + "\" is used twice");
+                throw SourceError("page " + std::to_string(p.number) + ": frame label \"" + p.frameLabel +
+                                  "\" is used twice");
             labels[p.frameLabel] = p.number;
         }
     }
     Json bookMe = place("mcBookMe", 0, 0, "mcBookMe");
     bookMe["frames"] = op(1, static_cast<int>(book.pages.size()));
     children.push_back(bookMe);
-    lib.add({{"name", "mcCon"}, {"kind", "clip"}, {"class", "mcCon"}, {"frames", static_cast<int>(book.pages.size())},
-             {"labels", labels}, {"children", children}});
+    lib.add({{"name", "mcCon"},
+             {"kind", "clip"},
+             {"class", "mcCon"},
+             {"frames", static_cast<int>(book.pages.size())},
+             {"labels", labels},
+             {"children", children}});
 }
 
 }  // namespace author

@@ -33,12 +33,12 @@ Json ScreenExpander::cardArt(const Json& s, const std::string& fill, const std::
     kids.push_back(place(emojiPicture(s.at("emoji").get<std::string>(), h * 0.45), (w - h * 0.45) / 2, h * 0.1));
     if (s.contains("ui")) {
         // A little taller than the caption's type: Nastaliq stands higher than Latin.
-        Json label = {{"ui", s["ui"]}, {"size", h * 0.17 / 0.85}, {"color", style_.color("white")}, {"width", w - 20},
-                      {"height", h * 0.36}, {"class", kSelfSettingCaption}};
+        Json label = {{"ui", s["ui"]},   {"size", h * 0.17 / 0.85}, {"color", style_.color("white")},
+                      {"width", w - 20}, {"height", h * 0.36},      {"class", kSelfSettingCaption}};
         kids.push_back(place(labelClip(label, where), 10, h * 0.6));
     } else {
-        kids.push_back(place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")), h * 0.17,
-                                        style_.color("white"), w - 20, h * 0.3, "center", true),
+        kids.push_back(place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")),
+                                        h * 0.17, style_.color("white"), w - 20, h * 0.3, "center", true),
                              10, h * 0.62));
     }
     PadSpec p = padFrom(s, fill);
@@ -136,27 +136,30 @@ Json ScreenExpander::expand(Json s, const std::string& name, const std::string& 
     } else if (kind == "swatch") {
         const std::string c = s.at("color").get<std::string>();
         out = {{"kind", "clip"},
-               {"children", Json::array({place({{"kind", "shape"},
-                                                {"ops", Json::array({op("fill", style_.color("white"), 1), op("circle", 40, 40, 40),
-                                                                     op("end"), op("fill", c, 1),
-                                                                     op("circle", 40, 40, 32), op("end")})}})})}};
+               {"children",
+                Json::array({place(
+                    {{"kind", "shape"},
+                     {"ops", Json::array({op("fill", style_.color("white"), 1), op("circle", 40, 40, 40), op("end"),
+                                          op("fill", c, 1), op("circle", 40, 40, 32), op("end")})}})})}};
     } else if (kind == "widthEntry") {
         const double w = s.at("width").get<double>();
         out = {{"kind", "clip"},
-               {"children", Json::array({place({{"kind", "shape"},
-                                                {"ops", Json::array({op("fill", style_.color("paper"), 1), op("circle", 40, 40, 40),
-                                                                     op("end"), op("fill", style_.color("ink"), 1),
-                                                                     op("circle", 40, 40, w / 2), op("end")})}})})}};
+               {"children",
+                Json::array({place({{"kind", "shape"},
+                                    {"ops", Json::array({op("fill", style_.color("paper"), 1), op("circle", 40, 40, 40),
+                                                         op("end"), op("fill", style_.color("ink"), 1),
+                                                         op("circle", 40, 40, w / 2), op("end")})}})})}};
     } else if (isButtonKind(kind)) {
         Json up, down;
         if (kind == "iconButton") {
             up = padClip(padFrom(s, style_.color("white")));
             down = padClip(padFrom(s, style_.color("white"), s.contains("down") ? "down" : "fill"));
         } else if (kind == "textButton") {
-            const Json text = Json::array({place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")),
-                                                            s.value("size", 40.0), s.value("color", style_.color("white")),
-                                                            s.value("w", 100.0) - 16, s.value("h", 100.0) - 16, "center", true),
-                                                 8, 8)});
+            const Json text =
+                Json::array({place(textSymbol(s.at("text").get<std::string>(), s.value("font", std::string("latin")),
+                                              s.value("size", 40.0), s.value("color", style_.color("white")),
+                                              s.value("w", 100.0) - 16, s.value("h", 100.0) - 16, "center", true),
+                                   8, 8)});
             up = padClip(padFrom(s, style_.color("white")), text);
             down = padClip(padFrom(s, style_.color("white"), s.contains("down") ? "down" : "fill"), text);
         } else {

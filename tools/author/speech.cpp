@@ -20,7 +20,9 @@ std::u32string decode(const std::string& s) {
     return out;
 }
 
-bool isMark(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F); }
+bool isMark(char32_t c) {
+    return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F);
+}
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
@@ -29,17 +31,10 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 
 // A vowel mark shown on its own (on a dotted circle) is spoken by its name: the bare mark has no sound.
 const std::pair<const char*, const char*> kMarkNames[] = {
-        {"\u25CC\u064E", "زبر"},
-        {"\u25CC\u0650", "زیر"},
-        {"\u25CC\u064F", "پیش"},
-        {"\u25CC\u0652", "جزم"},
-        {"\u25CC\u0651", "تشدید"},
-        {"\u25CC\u0653", "مد"},
-        {"\u25CC\u0670", "کھڑا زبر"},
-        {"\u25CC\u0656", "کھڑی زیر"},
-        {"\u25CC\u0657", "الٹا پیش"},
-        {"\u25CC\u064B", "دو زبر"},
-        {"\u25CC\u0654", "ہمزہ"}};
+    {"\u25CC\u064E", "زبر"},      {"\u25CC\u0650", "زیر"},      {"\u25CC\u064F", "پیش"},
+    {"\u25CC\u0652", "جزم"},      {"\u25CC\u0651", "تشدید"},    {"\u25CC\u0653", "مد"},
+    {"\u25CC\u0670", "کھڑا زبر"}, {"\u25CC\u0656", "کھڑی زیر"}, {"\u25CC\u0657", "الٹا پیش"},
+    {"\u25CC\u064B", "دو زبر"},   {"\u25CC\u0654", "ہمزہ"}};
 
 // Drops the display-only helpers (dotted circle, tatweel), names the marks shown on their own, reads
 // "+" and "=" aloud and pauses at the arrow of a letter's short form.
@@ -65,8 +60,8 @@ std::string narrationScript(const Book& book, const Page& p, const Item& it) {
         const Letter* l = book.letterOf(letter);
         return (l ? l->nameUr : letter) + " سے " + speakable(word);
     }
-    bool letterPage = p.kind == PageKind::Alphabet || p.kind == PageKind::AllLettersWriting ||
-                      p.kind == PageKind::RandomTiles;
+    bool letterPage =
+        p.kind == PageKind::Alphabet || p.kind == PageKind::AllLettersWriting || p.kind == PageKind::RandomTiles;
     if (letterPage)
         if (const Letter* l = book.letterOf(it.ur)) return l->nameUr;
     return speakable(it.ur);

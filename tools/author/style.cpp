@@ -46,9 +46,12 @@ void Style::resolve(Json& j, const std::string& where) const {
         const auto& s = j.get_ref<const std::string&>();
         if (s.size() > 1 && s[0] == '$') {
             const std::string name = s.substr(1);
-            if (auto c = colors_.find(name); c != colors_.end()) j = c->second;
-            else if (auto f = facts_.find(name); f != facts_.end()) j = f->second;
-            else throw SourceError(where + ": palette has no colour \"" + name + "\" (nor is it a stage fact)");
+            if (auto c = colors_.find(name); c != colors_.end())
+                j = c->second;
+            else if (auto f = facts_.find(name); f != facts_.end())
+                j = f->second;
+            else
+                throw SourceError(where + ": palette has no colour \"" + name + "\" (nor is it a stage fact)");
         }
     } else if (j.is_array() || j.is_object()) {
         for (auto& v : j) resolve(v, where);

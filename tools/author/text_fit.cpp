@@ -17,8 +17,8 @@ rt::FontRole roleOf(const std::string& font) {
 
 // Whether the text's ink fits the box as the renderer lays it out (a multiline text wraps at the
 // box's width; the renderer centres a text down the box by its ink).
-bool fits(PangoContext* ctx, const std::string& text, rt::FontRole role, double size, double w, double h,
-          bool bold, bool multiline) {
+bool fits(PangoContext* ctx, const std::string& text, rt::FontRole role, double size, double w, double h, bool bold,
+          bool multiline) {
     PangoLayout* layout = backends::makeLayout(ctx, text, role, size, bold);
     if (multiline) {
         pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
@@ -37,8 +37,8 @@ bool fits(PangoContext* ctx, const std::string& text, rt::FontRole role, double 
 
 }  // namespace
 
-double fittedSize(const std::string& text, const std::string& font, double size, double width, double height,
-                  bool bold, bool multiline) {
+double fittedSize(const std::string& text, const std::string& font, double size, double width, double height, bool bold,
+                  bool multiline) {
     auto& fonts = backends::Fonts::shared();
     if (!fonts.complete() || text.empty() || width <= 0 || height <= 0) return size;
     static PangoContext* ctx = fonts.newContext();

@@ -10,7 +10,7 @@ namespace author {
 // `font` ("urdu", "latin", "hindi"), laid out as the renderer lays it out, is no taller than
 // `height` and, on one line, no wider than `width`.
 // `size` itself when the app's fonts are not all installed (nothing can be measured).
-double fittedSize(const std::string& text, const std::string& font, double size, double width, double height,
-                  bool bold, bool multiline);
+double fittedSize(const std::string& text, const std::string& font, double size, double width, double height, bool bold,
+                  bool multiline);
 
 }  // namespace author

@@ -62,28 +62,32 @@ Json segmentArt(const LayoutNode& N, const TimelinePlan& plan, const Item& it) {
     if (plan.onContainer || !plan.companion) {
         const LayoutNode c = N["item"];
         const LayoutNode speaker = c["speaker"], text = c["text"], gloss = c["gloss"];
-        Json card = place(cardShape(c.num("w"), c.num("h"), c.num("r"), c.str("fill"), c.str("line"), c.num("lineWidth")));
+        Json card =
+            place(cardShape(c.num("w"), c.num("h"), c.num("r"), c.str("fill"), c.str("line"), c.num("lineWidth")));
         card["filters"] = Json::array();
-        card["filters"].push_back(Json{{"type", "dropShadow"}, {"distance", c["shadow"].num("distance")},
-                                       {"alpha", c["shadow"].num("alpha")}});
+        card["filters"].push_back(Json{
+            {"type", "dropShadow"}, {"distance", c["shadow"].num("distance")}, {"alpha", c["shadow"].num("alpha")}});
         kids.push_back(card);
         // A picture scales to its box; text would be cut.
-        kids.push_back(place(emojiPicture(speaker.str("emoji"), speaker.num("size")), speaker.num("x"), speaker.num("y")));
-        const double size = static_cast<double>(it.ur.size()) > text.num("longOver") ? text.num("sizeLong") : text.num("size");
-        kids.push_back(place(textSymbol(it.ur, "urdu", size, text.str("color"), text.num("w"), text.num("h")), text.num("x"),
-                             text.num("y")));
+        kids.push_back(
+            place(emojiPicture(speaker.str("emoji"), speaker.num("size")), speaker.num("x"), speaker.num("y")));
+        const double size =
+            static_cast<double>(it.ur.size()) > text.num("longOver") ? text.num("sizeLong") : text.num("size");
+        kids.push_back(place(textSymbol(it.ur, "urdu", size, text.str("color"), text.num("w"), text.num("h")),
+                             text.num("x"), text.num("y")));
         const std::string side = it.translit.empty() ? it.en : it.translit + gloss.str("separator") + it.en;
-        kids.push_back(place(textSymbol(side, "latin", gloss.num("size"), gloss.str("color"), gloss.num("w"), gloss.num("h"),
-                                        "center", false, true),
+        kids.push_back(place(textSymbol(side, "latin", gloss.num("size"), gloss.str("color"), gloss.num("w"),
+                                        gloss.num("h"), "center", false, true),
                              gloss.num("x"), gloss.num("y")));
     } else {
         const LayoutNode c = N["caption"];
         const LayoutNode text = c["text"];
         const bool hindi = plan.captionLang == "hi" && !it.devanagari.empty();
         const std::string caption = hindi ? it.devanagari : it.translit;
-        kids.push_back(place(cardShape(c.num("w"), c.num("h"), c.num("r"), c.str("fill"), c.str("line"), c.num("lineWidth"))));
-        kids.push_back(place(textSymbol(caption, hindi ? "hindi" : "latin", text.num("size"), text.str("color"), text.num("w"),
-                                        text.num("h"), "center", true),
+        kids.push_back(
+            place(cardShape(c.num("w"), c.num("h"), c.num("r"), c.str("fill"), c.str("line"), c.num("lineWidth"))));
+        kids.push_back(place(textSymbol(caption, hindi ? "hindi" : "latin", text.num("size"), text.str("color"),
+                                        text.num("w"), text.num("h"), "center", true),
                              text.num("x"), text.num("y")));
     }
     return {{"kind", "clip"}, {"children", kids}};
@@ -106,24 +110,33 @@ void addTimelines(LibraryModel& lib, const std::map<std::string, TimelinePlan>& 
             // The card is gone by the segment's last frame, where a stopped timeline rests and a
             // repeat starts again: shown for the narration and a little after, never for the whole
             // segment.
-            const int narration = static_cast<int>(speechSeconds(plan.scripts[static_cast<size_t>(k - 1)]) * kFps + 0.5);
-            const int gone = std::min(std::max(from, to - 1), from + narration + leave.whole("afterNarration") + leave.whole("frames"));
+            const int narration =
+                static_cast<int>(speechSeconds(plan.scripts[static_cast<size_t>(k - 1)]) * kFps + 0.5);
+            const int gone = std::min(std::max(from, to - 1),
+                                      from + narration + leave.whole("afterNarration") + leave.whole("frames"));
             const int shown = std::min(from + enter.whole("frames"), gone);
             const int sinks = std::max(shown, gone - leave.whole("frames"));
             Json p = place(segmentArt(N, plan, it), N.num("x"), y);
             p["frames"] = op(from, gone);
-            p["keys"] = Json::array({Json{{"frame", from}, {"alpha", enter.num("alpha")}, {"y", y + drop}},
-                                     Json{{"frame", shown}, {"alpha", 1}, {"y", y}, {"tween", true}},
-                                     Json{{"frame", sinks}, {"alpha", 1}, {"y", y}},
-                                     Json{{"frame", gone}, {"alpha", 0}, {"y", y + leave.num("drop")}, {"tween", true}}});
+            p["keys"] =
+                Json::array({Json{{"frame", from}, {"alpha", enter.num("alpha")}, {"y", y + drop}},
+                             Json{{"frame", shown}, {"alpha", 1}, {"y", y}, {"tween", true}},
+                             Json{{"frame", sinks}, {"alpha", 1}, {"y", y}},
+                             Json{{"frame", gone}, {"alpha", 0}, {"y", y + leave.num("drop")}, {"tween", true}}});
             children.push_back(p);
             if (!plan.companion) {
                 lib.addSound(plan.soundName(k), plan.scripts[static_cast<size_t>(k - 1)]);
                 sounds.push_back(Json{{"frame", from}, {"sound", plan.soundName(k)}});
             }
         }
-        lib.add({{"name", name}, {"kind", "clip"}, {"class", name}, {"frames", plan.ends.back()}, {"labels", labels},
-                 {"autoplay", false}, {"children", children}, {"sounds", sounds}});
+        lib.add({{"name", name},
+                 {"kind", "clip"},
+                 {"class", name},
+                 {"frames", plan.ends.back()},
+                 {"labels", labels},
+                 {"autoplay", false},
+                 {"children", children},
+                 {"sounds", sounds}});
     }
 }
 

@@ -13,7 +13,8 @@ WritingPlan planWriting(const Book& book, const Json& stripsFile, Report& report
         std::string named = strips.value(p.symbol, std::string());
         int items = static_cast<int>(p.items.size());
         if (const auto* t = tables::writingPageOn(p.number)) {
-            if (t->className != p.symbol) report.error(where + ": the item tables put " + std::string(t->className) + " here");
+            if (t->className != p.symbol)
+                report.error(where + ": the item tables put " + std::string(t->className) + " here");
             if (t->scrollingStrip != (p.kind == PageKind::WritingScrolling))
                 report.error(where + ": the item tables and the book disagree on whether the strip scrolls");
             if (!t->stripClass.empty()) named = std::string(t->stripClass);

@@ -30,7 +30,9 @@ private:
 class DesktopAppControl : public rt::AppControl {
 public:
     explicit DesktopAppControl(std::function<void()> onExit) : onExit_(std::move(onExit)) {}
-    void exit() override { if (onExit_) onExit_(); }
+    void exit() override {
+        if (onExit_) onExit_();
+    }
     void keepAwake(bool on) override;
 
 private:

@@ -42,7 +42,6 @@ private:
 // A layout of `text` in the font of `role` at `pixelSize`, set as the renderer sets a text
 // field (bold only where the set has a bold file, direction from the text); for drawing and
 // for measuring a text against its box alike.
-PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole role, double pixelSize,
-                        bool bold);
+PangoLayout* makeLayout(PangoContext* ctx, const std::string& text, rt::FontRole role, double pixelSize, bool bold);
 
 }  // namespace backends

@@ -49,7 +49,7 @@ public:
 
     // Counters, so tests and benchmarks can see what the caches saved.
     struct Stats {
-        uint64_t shapeCommands = 0;     // graphics commands executed (direct or into a cache)
+        uint64_t shapeCommands = 0;  // graphics commands executed (direct or into a cache)
         uint64_t shapeCacheRebuilds = 0;
         uint64_t layoutsBuilt = 0;
         uint64_t picturesRasterised = 0;

@@ -27,8 +27,8 @@ public:
         // Folder of synthesised voices; empty: $XDG_CACHE_HOME/tovrika (or ~/.cache/tovrika);
         // "-": no disk cache.
         std::string cacheDir;
-        size_t cacheBytes = 8u << 20;         // samples kept in memory (about three minutes of voice)
-        double releaseDeviceAfterMs = 5000;   // silence after which the device is closed
+        size_t cacheBytes = 8u << 20;        // samples kept in memory (about three minutes of voice)
+        double releaseDeviceAfterMs = 5000;  // silence after which the device is closed
     };
     explicit SdlAudio(std::shared_ptr<rt::Library> library);
     SdlAudio(std::shared_ptr<rt::Library> library, Options options);

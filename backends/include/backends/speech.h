@@ -20,8 +20,7 @@ public:
     bool available() const { return rate_ > 0; }
     // Synthesises `script` with the voice for `lang` ("ur" or "hi"); empty on failure, or when
     // `cancel` is set before the voice is done (it is looked at every few milliseconds of voice).
-    Speech16 synthesise(const std::string& lang, const std::string& script,
-                        const std::atomic<bool>* cancel = nullptr);
+    Speech16 synthesise(const std::string& lang, const std::string& script, const std::atomic<bool>* cancel = nullptr);
 
     // The voice speaks no Urdu or Arabic-Indic digits: they become ASCII digits first.
     static std::string asciiDigits(const std::string& utf8);

@@ -20,10 +20,10 @@ Letterbox fitStage(double stageW, double stageH, int outW, int outH);
 struct LoopOptions {
     std::string screenshotPath;  // with screenshotAfterMs: save the stage then and end
     double screenshotAfterMs = -1;
-    double quitAfterMs = -1;     // end after this long
-    int quitAfterDraws = -1;     // end once this many frames have been drawn (start-up timing;
-                                 // a still scene is drawn once)
-    double longestSleepMs = 250; // the loop wakes at least this often even with nothing due
+    double quitAfterMs = -1;      // end after this long
+    int quitAfterDraws = -1;      // end once this many frames have been drawn (start-up timing;
+                                  // a still scene is drawn once)
+    double longestSleepMs = 250;  // the loop wakes at least this often even with nothing due
 };
 
 class DesktopWindow {

@@ -55,7 +55,10 @@ public:
     const std::vector<std::string>& prepared() const { return prepared_; }
 
 private:
-    struct Voice { std::string asset; double startMs; };
+    struct Voice {
+        std::string asset;
+        double startMs;
+    };
     std::function<double()> clock_;
     std::map<std::string, double> durations_;
     std::map<std::string, bool> missing_;

@@ -13,7 +13,7 @@ namespace rt {
 
 class Clip : public Container {
 public:
-    Clip();  // an empty one-frame clip made by code
+    Clip();                                 // an empty one-frame clip made by code
     explicit Clip(const SymbolInit& init);  // an authored clip: frame 1's children exist at once
     ~Clip() override;
 

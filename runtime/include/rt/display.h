@@ -54,10 +54,16 @@ public:
     bool visible() const { return visible_; }
     void setX(double v);
     void setY(double v);
-    void setPosition(double x, double y) { setX(x); setY(y); }
+    void setPosition(double x, double y) {
+        setX(x);
+        setY(y);
+    }
     void setScaleX(double v);
     void setScaleY(double v);
-    void setScale(double v) { setScaleX(v); setScaleY(v); }
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
     void setRotation(double deg);
     void setAlpha(double v);  // clamped to 0..1
     void setVisible(bool v);
@@ -118,7 +124,10 @@ protected:
     friend class Stage;
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
-    void touchRevision() { ++revision_; invalidate(); }
+    void touchRevision() {
+        ++revision_;
+        invalidate();
+    }
 
     // Whether the point is inside this object's own mask (true when it has none).
     bool withinOwnMask(Point stagePoint, const Matrix& global) const;
@@ -164,11 +173,15 @@ public:
     // First child with the instance name, or null.
     DisplayObject* getChildByName(const std::string& name) const;
     template <class T>
-    T* child(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    T* child(const std::string& name) const {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
     // Follows a dotted instance path ("clip.mcBtnCon.btn7") from this container.
     DisplayObject* find(const std::string& path) const;
     template <class T>
-    T* findAs(const std::string& path) const { return dynamic_cast<T*>(find(path)); }
+    T* findAs(const std::string& path) const {
+        return dynamic_cast<T*>(find(path));
+    }
     // The strict lookups, for a child the content must have: like find() and findAs(), but a
     // path that leads nowhere (or to an object of another class) also writes one trace line
     // naming the full path it could not find. Keep find() where absence is legitimate.

@@ -45,14 +45,18 @@ public:
     void stopPropagation() { stopped_ = true; }
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
     // Cancels the default behaviour; has an effect only on cancelable events.
-    void preventDefault() { if (cancelable_) prevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) prevented_ = true;
+    }
     bool isDefaultPrevented() const { return prevented_; }
     bool propagationStopped() const { return stopped_; }
     bool immediatePropagationStopped() const { return stoppedNow_; }
 
     // Set by the dispatcher only.
     void setDispatchState(DisplayObject* target, DisplayObject* current, EventPhase phase) {
-        target_ = target; currentTarget_ = current; phase_ = phase;
+        target_ = target;
+        currentTarget_ = current;
+        phase_ = phase;
     }
 
 private:

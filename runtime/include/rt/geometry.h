@@ -29,8 +29,8 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this ∘ o: apply o first, then this.
     Matrix operator*(const Matrix& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // False when the matrix squashes the plane flat (a scale of 0): no point maps back.
     bool invertible() const { return a * d - b * c != 0; }
@@ -45,8 +45,10 @@ struct Matrix {
                       apply(Point{r.x + r.w, r.y + r.h})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
         for (auto& q : p) {
-            l = std::min(l, q.x); t = std::min(t, q.y);
-            rr = std::max(rr, q.x); bb = std::max(bb, q.y);
+            l = std::min(l, q.x);
+            t = std::min(t, q.y);
+            rr = std::max(rr, q.x);
+            bb = std::max(bb, q.y);
         }
         return {l, t, rr - l, bb - t};
     }

@@ -11,16 +11,16 @@ namespace rt {
 
 struct GraphicsCommand {
     enum class Op {
-        LineStyle,    // width (a), color, alpha; width 0 with alpha 0 means no line
-        MoveTo,       // a, b
-        LineTo,       // a, b
-        CurveTo,      // control a,b; anchor c,d
-        BeginFill,    // color, alpha
+        LineStyle,  // width (a), color, alpha; width 0 with alpha 0 means no line
+        MoveTo,     // a, b
+        LineTo,     // a, b
+        CurveTo,    // control a,b; anchor c,d
+        BeginFill,  // color, alpha
         EndFill,
-        Rect,         // a, b, c (w), d (h)
-        RoundRect,    // a, b, c (w), d (h), e (corner radius)
-        Circle,       // a, b (centre), c (radius)
-        Ellipse,      // a, b, c (w), d (h) of the bounding box
+        Rect,       // a, b, c (w), d (h)
+        RoundRect,  // a, b, c (w), d (h), e (corner radius)
+        Circle,     // a, b (centre), c (radius)
+        Ellipse,    // a, b, c (w), d (h) of the bounding box
     };
     Op op;
     double a = 0, b = 0, c = 0, d = 0, e = 0;
@@ -45,7 +45,7 @@ public:
     const std::vector<GraphicsCommand>& commands() const { return cmds_; }
     // Counts clear() calls, so a cache can tell "cleared and redrawn" from "appended to".
     uint64_t generation() const { return generation_; }
-    Rect bounds() const;           // fills and strokes (half the line width around lines)
+    Rect bounds() const;  // fills and strokes (half the line width around lines)
     // Bounds of what the commands from index `first` on add (a line from the pen position before
     // them included). `onlyThese` tells whether they change nothing else: a command that opens,
     // closes or extends a fill reshapes the fill as a whole.
@@ -53,7 +53,10 @@ public:
     bool hitsFill(Point p) const;  // inside a filled area (or, lacking fills, within the bounds of strokes)
 
     // Set by the owning shape so that every change marks it for drawing.
-    void setOnChange(void (*fn)(void*), void* ctx) { onChange_ = fn; ctx_ = ctx; }
+    void setOnChange(void (*fn)(void*), void* ctx) {
+        onChange_ = fn;
+        ctx_ = ctx;
+    }
 
 private:
     Rect boundsOf(size_t first, bool* onlyThese) const;

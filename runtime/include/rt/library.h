@@ -34,8 +34,8 @@ struct TransformKey {
 };
 
 struct Placement {
-    std::string symbol;  // symbol name (inline symbols get a generated name)
-    std::string name;    // instance name, may be empty
+    std::string symbol;    // symbol name (inline symbols get a generated name)
+    std::string name;      // instance name, may be empty
     int from = 1, to = 1;  // frames on which the child exists, inclusive
     Transform t;
     std::vector<TransformKey> keys;
@@ -88,9 +88,9 @@ struct PictureData {
 
 struct SoundAsset {
     std::string name;
-    std::string script;  // what the voice says
+    std::string script;       // what the voice says
     std::string lang = "ur";  // "ur" or "hi"
-    std::string file;    // recorded file relative to the library's folder, may be empty
+    std::string file;         // recorded file relative to the library's folder, may be empty
 };
 
 struct Symbol {

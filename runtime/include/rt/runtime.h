@@ -30,9 +30,9 @@ class KineticScroller;
 
 struct RuntimeConfig {
     std::shared_ptr<Library> library;
-    std::shared_ptr<Audio> audio;             // default: RecordingAudio on the runtime's clock
-    std::shared_ptr<StoreProvider> stores;    // default: MemoryStoreProvider
-    Services services;                        // unset members get recording ones
+    std::shared_ptr<Audio> audio;           // default: RecordingAudio on the runtime's clock
+    std::shared_ptr<StoreProvider> stores;  // default: MemoryStoreProvider
+    Services services;                      // unset members get recording ones
     double width = STAGE_WIDTH, height = STAGE_HEIGHT;
 };
 
@@ -121,7 +121,9 @@ public:
     void requestQuit() { quit_ = true; }
 
     // Called for every tree change that needs drawing.
-    void markDirty() { if (stage_) stage_->markDirty(); }
+    void markDirty() {
+        if (stage_) stage_->markDirty();
+    }
 
 private:
     std::shared_ptr<Library> library_;

@@ -19,13 +19,13 @@ public:
 
     void setContent(DisplayObject* content);  // held weakly
     DisplayObject* content() const;
-    void setBounds(Rect visible);             // in the content's parent's coordinates
+    void setBounds(Rect visible);  // in the content's parent's coordinates
     void setOrientation(Orientation o) { orientation_ = o; }
     void setEaseOutExponential(bool on) { expo_ = on; }
     void setDuration(double seconds) { durationS_ = seconds; }
     void setHoldArea(double pixels) { hold_ = pixels; }
     void setStickToEdges(bool stick) { stick_ = stick; }  // false: half strength past either end
-    void setScrollPercent(double pct);  // 0 = top; moves the content at once
+    void setScrollPercent(double pct);                    // 0 = top; moves the content at once
 
     void beginDrag(Point stagePoint);
     void drag(Point stagePoint);
@@ -51,7 +51,9 @@ private:
     bool pressed_ = false, dragging_ = false;
     Point pressPoint_;
     double startPos_ = 0;
-    struct Sample { double t, pos; };
+    struct Sample {
+        double t, pos;
+    };
     Sample samples_[8]{};
     int nSamples_ = 0;
     bool flinging_ = false;

@@ -55,8 +55,7 @@ class MailComposer {
 public:
     virtual ~MailComposer() = default;
     virtual bool supported() = 0;
-    virtual bool compose(const std::string& subject, const std::string& body,
-                         const std::vector<std::string>& to) = 0;
+    virtual bool compose(const std::string& subject, const std::string& body, const std::vector<std::string>& to) = 0;
 };
 
 class Trace {
@@ -111,8 +110,8 @@ struct RecordingState;
 struct RecordingServices {
     std::shared_ptr<ServiceLog> log = std::make_shared<ServiceLog>();
     bool ratingFromAppStore = false;
-    std::string ratingAppId;     // what applicationId() reports
-    bool ratingThrows = false;   // recordLaunch throws, to test error handling
+    std::string ratingAppId;    // what applicationId() reports
+    bool ratingThrows = false;  // recordLaunch throws, to test error handling
     bool nativeThrows = false;
     bool ratingSupported = true;  // what rating->supported() reports
     bool mailSupported = true;    // what mail->supported() reports

@@ -17,7 +17,10 @@ public:
     const TextData& format() const { return fmt_; }
     void setFormat(const TextData& f);
     bool isInput() const { return fmt_.input; }
-    void setInput(bool v) { fmt_.input = v; touchRevision(); }
+    void setInput(bool v) {
+        fmt_.input = v;
+        touchRevision();
+    }
     void setRestrict(std::string r) { fmt_.restrict = std::move(r); }
     void setMaxChars(int n) { fmt_.maxChars = n; }
     void setColor(uint32_t c);

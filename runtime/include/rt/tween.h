@@ -20,8 +20,8 @@ public:
     using Ease = double (*)(double);
     // Fades `target`'s alpha from its current value to `to` over `seconds`; `done` runs once at
     // the end, only while `owner` lives. Returns an id.
-    int fadeTo(DisplayObject& target, double to, double seconds, Ease ease,
-               std::weak_ptr<Object> owner = {}, std::function<void()> done = {});
+    int fadeTo(DisplayObject& target, double to, double seconds, Ease ease, std::weak_ptr<Object> owner = {},
+               std::function<void()> done = {});
     // Moves `target`'s y (the scroller's animated moves).
     int moveYTo(DisplayObject& target, double to, double seconds, Ease ease);
     void cancel(int id);

@@ -65,7 +65,11 @@ DisplayObject& Harness::get(const std::string& path) const {
     std::string rest = path;
     const Container* at = dynamic_cast<Container*>(rt_->document());
     std::string walked = "document";
-    if (rest.rfind("stage.", 0) == 0) { at = &rt_->stage(); walked = "stage"; rest = rest.substr(6); }
+    if (rest.rfind("stage.", 0) == 0) {
+        at = &rt_->stage();
+        walked = "stage";
+        rest = rest.substr(6);
+    }
     std::ostringstream msg;
     msg << "no object at \"" << path << "\"";
     while (at) {

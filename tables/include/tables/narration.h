@@ -14,12 +14,12 @@ enum class EndAction {
 };
 
 struct NarrationTable {
-    std::string_view name;        // symbol name of the timeline, e.g. "sndalif"
-    std::vector<int> segmentEnds; // frame of the end of segment k at index k-1, ascending; frame 1 rests
+    std::string_view name;         // symbol name of the timeline, e.g. "sndalif"
+    std::vector<int> segmentEnds;  // frame of the end of segment k at index k-1, ascending; frame 1 rests
     EndAction endAction;
-    std::string_view companion;   // the timeline it shares its segment ends with, or ""
+    std::string_view companion;             // the timeline it shares its segment ends with, or ""
     std::string_view secondCompanion = {};  // a partner's second companion (only sndMatramask2 has one), or ""
-    int page = 0;                 // page of the book the timeline stands on where that is fixed, else 0
+    int page = 0;                           // page of the book the timeline stands on where that is fixed, else 0
 };
 
 // Every narration timeline of the book, in the order the tables list them.

@@ -7,11 +7,11 @@
 namespace tables {
 
 struct WritingPageTable {
-    std::string_view className;           // e.g. "ch1_write_474"
-    int page;                             // frame of the page container
+    std::string_view className;                // e.g. "ch1_write_474"
+    int page;                                  // frame of the page container
     std::vector<std::string_view> itemSounds;  // sound asset of item k at index k-1
-    bool scrollingStrip;                  // the strip scrolls (Previous/Next over it)
-    std::string_view stripClass;          // the strip's class where the table names one, or ""
+    bool scrollingStrip;                       // the strip scrolls (Previous/Next over it)
+    std::string_view stripClass;               // the strip's class where the table names one, or ""
 };
 
 const std::vector<WritingPageTable>& writingPageTables();

@@ -11,10 +11,10 @@ namespace rt::testing {
 
 struct HarnessOptions {
     // Each member has its own initialiser, so designated initialisers may name only some.
-    std::string libraryPath{};                          // loaded when no library is given
+    std::string libraryPath{};  // loaded when no library is given
     std::shared_ptr<Library> library{};
     std::function<void(ClassRegistry&)> registerClasses{};
-    std::shared_ptr<MemoryStoreProvider> stores{};      // share one between harnesses to model a restart
+    std::shared_ptr<MemoryStoreProvider> stores{};  // share one between harnesses to model a restart
     std::string platform = "Android";
 };
 
@@ -38,7 +38,9 @@ public:
     // a leading "stage." starts at the stage itself. Null when any step is missing.
     DisplayObject* find(const std::string& path) const;
     template <class T>
-    T* findAs(const std::string& path) const { return dynamic_cast<T*>(find(path)); }
+    T* findAs(const std::string& path) const {
+        return dynamic_cast<T*>(find(path));
+    }
     // Like find, but fails the current test with the path when it is missing.
     DisplayObject& get(const std::string& path) const;
 
@@ -56,7 +58,7 @@ public:
     void press(Point p);
     void move(Point p);
     void release(Point p);
-    void tap(Point p);                       // press and release at the point
+    void tap(Point p);  // press and release at the point
     // Steps by path aim at the object's centre and nothing else, as a finger does. When another
     // object takes the hit there (or the object is hidden), the step still lands at the centre
     // but fails the test naming what covers it, and returns false. False too when the path is
