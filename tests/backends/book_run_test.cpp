@@ -69,6 +69,28 @@ Image titleShot(const std::string& name, const std::string& storedLang) {
     return load(png);
 }
 
+// Runs the book in a real window under Xvfb with its input traced to `err`, then the shell lines
+// `clicks`, which may use `click X Y` on a stage point (mapped into the letterboxed window; it
+// waits a second after each click). A slow machine or the sanitizer build can take long to show
+// the window, so it is waited for up to two minutes. The script's own output goes to out.txt.
+int runInRealWindow(const fs::path& d, const fs::path& err, const std::string& clicks) {
+    const fs::path script = d / "window.sh";
+    std::ofstream(script)
+        << "set -e\n"
+        << "export SDL_VIDEODRIVER=x11\n"
+        << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
+        << "app=$!\n"
+        << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
+        << "eval $(xdotool getwindowgeometry --shell $wid)\n"
+        << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : "
+           "h/1334;"
+        << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
+        << "click() { xdotool mousemove --window $wid $(at $1 $2) click 1; sleep 1; }\n"
+        << clicks << "kill $app; wait $app || true\n";
+    return run(envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
+               " -s '-screen 0 1024x1400x24' bash '" + script.string() + "' >'" + (d / "out.txt").string() + "' 2>&1");
+}
+
 }  // namespace
 
 TEST(BookRun, TheTitleScreenShowsTheStoredLanguage) {
@@ -129,33 +151,21 @@ TEST(BookRun, PlayInARealWindowReachesTheBook) {
     if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
     betest::ScratchDir d("book-run-play");
     prepareHome(d, "en");
-    fs::path script = d / "play.sh";
     // Stage points: Play at (375, 880) on the title screen, then Back at (60, 56) on the book
     // screen. A slow machine (or the sanitizer build) may not have wired the title screen when
     // the window first shows, so Play is clicked again until Back answers, within a deadline.
-    fs::path err = d / "err.txt";
-    std::ofstream(script)
-        << "set -e\n"
-        << "export SDL_VIDEODRIVER=x11\n"
-        << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
-        << "app=$!\n"
-        << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
-        << "eval $(xdotool getwindowgeometry --shell $wid)\n"
-        << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
-        << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
-        << "for try in $(seq 1 40); do\n"
-        << "  sleep 1\n"
-        << "  xdotool mousemove --window $wid $(at 375 880) click 1\n"
-        << "  sleep 1\n"
-        << "  xdotool mousemove --window $wid $(at 60 56) click 1\n"
-        << "  sleep 0.5\n"
-        << "  grep -q btnBack '" << err.string() << "' && break\n"
-        << "done\n"
-        << "kill $app; wait $app || true\n";
-    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
-                      " -s '-screen 0 1024x1400x24' bash '" + script.string() + "' >'" + (d / "out.txt").string() +
-                      "' 2>&1";
-    ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
+    const fs::path err = d / "err.txt";
+    ASSERT_EQ(runInRealWindow(d, err,
+                              "for try in $(seq 1 40); do\n"
+                              "  sleep 1\n"
+                              "  click 375 880\n"
+                              "  click 60 56\n"
+                              "  grep -q btnBack '" +
+                                  err.string() +
+                                  "' && break\n"
+                                  "done\n"),
+              0)
+        << slurp(d / "out.txt") << slurp(err);
     std::string trace = slurp(err);
     size_t play = trace.find("btnPlay");
     size_t back = trace.find("btnBack");
@@ -170,36 +180,28 @@ TEST(BookRun, AClickAtTheCentreOfThePageNumberPillOpensItsDialog) {
     if (!have("xvfb-run") || !have("xdotool") || !have("xauth")) GTEST_SKIP() << "needs xvfb-run, xauth, xdotool";
     betest::ScratchDir d("book-run-page-pill");
     prepareHome(d, "en");
-    fs::path script = d / "pill.sh";
     // Stage points: Play (375, 880); the chapter-list choice of the first-choice dialog
     // (375, 840); the centre of the page-number pill (375, 50); then the dialog's card
     // (375, 430), which only a shown dialog puts there. Retried until the card answers, as a
-    // slow machine (or the sanitizer build on a busy one) may not have wired a screen when its
-    // first click comes, or even shown its window within half a minute.
-    fs::path err = d / "err.txt";
-    std::ofstream(script)
-        << "set -e\n"
-        << "export SDL_VIDEODRIVER=x11\n"
-        << "'" << APP_BINARY << "' --trace-input --quit-after 60000 2>'" << err.string() << "' &\n"
-        << "app=$!\n"
-        << "wid=$(timeout 120 xdotool search --sync --name Tovrika | head -1)\n"
-        << "eval $(xdotool getwindowgeometry --shell $wid)\n"
-        << "at() { awk -v w=$WIDTH -v h=$HEIGHT -v x=$1 -v y=$2 'BEGIN { s = w/750 < h/1334 ? w/750 : h/1334;"
-        << " printf \"%d %d\", (w-750*s)/2 + x*s, (h-1334*s)/2 + y*s }'; }\n"
-        << "click() { xdotool mousemove --window $wid $(at $1 $2) click 1; sleep 1; }\n"
-        << "for try in $(seq 1 30); do\n"
-        << "  sleep 1\n"
-        << "  grep -q btnPlay '" << err.string() << "' || click 375 880\n"
-        << "  grep -q mcSelection2 '" << err.string() << "' || click 375 840\n"
-        << "  click 375 50\n"
-        << "  click 375 430\n"
-        << "  grep -q mcPageDialog '" << err.string() << "' && break\n"
-        << "done\n"
-        << "kill $app; wait $app || true\n";
-    std::string cmd = envFor(d) + "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + std::to_string(100 + getpid() % 800) +
-                      " -s '-screen 0 1024x1400x24' bash '" + script.string() + "' >'" + (d / "out.txt").string() +
-                      "' 2>&1";
-    ASSERT_EQ(run(cmd), 0) << slurp(d / "out.txt") << slurp(d / "err.txt");
+    // slow machine may not have wired a screen when its first click comes.
+    const fs::path err = d / "err.txt";
+    ASSERT_EQ(runInRealWindow(d, err,
+                              "for try in $(seq 1 30); do\n"
+                              "  sleep 1\n"
+                              "  grep -q btnPlay '" +
+                                  err.string() +
+                                  "' || click 375 880\n"
+                                  "  grep -q mcSelection2 '" +
+                                  err.string() +
+                                  "' || click 375 840\n"
+                                  "  click 375 50\n"
+                                  "  click 375 430\n"
+                                  "  grep -q mcPageDialog '" +
+                                  err.string() +
+                                  "' && break\n"
+                                  "done\n"),
+              0)
+        << slurp(d / "out.txt") << slurp(err);
     std::string trace = slurp(err);
     size_t pill = trace.find("btnPage at 375,50");
     ASSERT_NE(pill, std::string::npos) << "the pill's centre took no click of the button:\n" << trace;
