@@ -188,22 +188,11 @@ BENCHMARK(BM_FirstTapOnNeverHeardItem_SpeechIncluded)
 // sounds made (spoken anew, no disk cache), started and stopped, one after another. Reports the
 // resident memory of that whole process, library included.
 void BM_MemoryAfterEveryBookSoundHeard_FreshProcess(benchmark::State& state) {
-    double loaded = 0, heard = 0, peak = 0, sounds = 0;
-    for (auto _ : state) {
-        benchutil::ChildResult r = benchutil::runChild({HEARER_BINARY, LIBRARY_FILE});
-        if (r.status != 0) {
-            state.SkipWithError("the hearer failed");
-            return;
-        }
-        loaded = benchutil::field(r.out, "rss_loaded_kb");
-        heard = benchutil::field(r.out, "rss_heard_kb");
-        peak = benchutil::field(r.out, "hwm_kb");
-        sounds = benchutil::field(r.out, "sounds");
-    }
-    state.counters["rss_after_load_MB"] = loaded / 1024;
-    state.counters["rss_after_every_sound_MB"] = heard / 1024;
-    state.counters["peak_rss_MB"] = peak / 1024;
-    state.counters["sounds"] = sounds;
+    benchutil::reportChildMemory(state, {HEARER_BINARY, LIBRARY_FILE},
+                                 {{"rss_loaded_kb", "rss_after_load_MB"},
+                                  {"rss_heard_kb", "rss_after_every_sound_MB"},
+                                  {"hwm_kb", "peak_rss_MB"}},
+                                 {{"sounds", "sounds"}});
 }
 BENCHMARK(BM_MemoryAfterEveryBookSoundHeard_FreshProcess)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -48,6 +49,26 @@ inline ChildResult runChild(const std::vector<std::string>& argv) {
 inline double field(const std::string& line, const std::string& key) {
     auto at = line.find(key + "=");
     return at == std::string::npos ? -1 : std::stod(line.substr(at + key.size() + 1));
+}
+
+// Runs a memory walker as a fresh child and reports the kB figures it printed as MB counters
+// (`counters` maps each printed key to its counter's name; counts other than kB go in `plain`).
+// False, with the benchmark skipped, when the child fails.
+template <class State>
+bool reportChildMemory(State& state, const std::vector<std::string>& argv,
+                       const std::vector<std::pair<std::string, std::string>>& kbCounters,
+                       const std::vector<std::pair<std::string, std::string>>& plain = {}) {
+    ChildResult r;
+    for (auto _ : state) {
+        r = runChild(argv);
+        if (r.status != 0) {
+            state.SkipWithError("the memory walker failed");
+            return false;
+        }
+    }
+    for (const auto& [key, counter] : kbCounters) state.counters[counter] = field(r.out, key) / 1024;
+    for (const auto& [key, counter] : plain) state.counters[counter] = field(r.out, key);
+    return true;
 }
 
 }  // namespace benchutil

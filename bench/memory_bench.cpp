@@ -18,24 +18,12 @@ void BM_MemoryAfterWalkOfAllPages_FreshProcess(benchmark::State& state) {
         state.SkipWithError("the book's library is not built");
         return;
     }
-    double loaded = 0, walked = 0, peak = 0, withoutRenderer = 0, pages = 0;
-    for (auto _ : state) {
-        benchutil::ChildResult r = benchutil::runChild({WALKER_BINARY, library});
-        if (r.status != 0) {
-            state.SkipWithError("the walker failed");
-            return;
-        }
-        loaded = benchutil::field(r.out, "rss_loaded_kb");
-        walked = benchutil::field(r.out, "rss_walked_kb");
-        peak = benchutil::field(r.out, "hwm_kb");
-        withoutRenderer = benchutil::field(r.out, "rss_without_renderer_kb");
-        pages = benchutil::field(r.out, "pages");
-    }
-    state.counters["rss_after_load_MB"] = loaded / 1024;
-    state.counters["rss_after_walk_MB"] = walked / 1024;
-    state.counters["peak_rss_MB"] = peak / 1024;
-    state.counters["rss_without_renderer_MB"] = withoutRenderer / 1024;
-    state.counters["last_page"] = pages;
+    benchutil::reportChildMemory(state, {WALKER_BINARY, library},
+                                 {{"rss_loaded_kb", "rss_after_load_MB"},
+                                  {"rss_walked_kb", "rss_after_walk_MB"},
+                                  {"hwm_kb", "peak_rss_MB"},
+                                  {"rss_without_renderer_kb", "rss_without_renderer_MB"}},
+                                 {{"pages", "last_page"}});
 }
 BENCHMARK(BM_MemoryAfterWalkOfAllPages_FreshProcess)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -14,18 +14,9 @@
 
 #include "backends/sdl_audio.h"
 #include "rt/library.h"
+#include "status_kb.h"
 
-namespace {
-
-long statusKb(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
-}  // namespace
+using benchutil::statusKb;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

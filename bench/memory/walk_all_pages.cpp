@@ -24,19 +24,9 @@
 #include "backends/renderer.h"
 #include "rt/rt.h"
 #include "rt/testing/harness.h"
+#include "status_kb.h"
 
-namespace {
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
-long statusKb(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
-}  // namespace
+using benchutil::statusKb;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
