@@ -678,6 +678,14 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
     cairo_region_intersect_rectangle(region, &all);
     stage.clearDirty();
     if (cairo_region_is_empty(region)) return {};
+    // The tree drawn with the damage tracker's areas in force, skipping what lies outside `cull`.
+    auto drawWithin = [&](cairo_t* c, const cairo_region_t* cull) {
+        m.cull = cull;
+        m.tracked = true;
+        draw(c, stage);
+        m.tracked = false;
+        m.cull = nullptr;
+    };
     cairo_rectangle_int_t ext;
     cairo_region_get_extents(region, &ext);
     // Most of the picture changed (a new page): drawing it all costs less than clipping to it.
@@ -690,11 +698,7 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
         m.drawGround(cr, all, device, stage, surround);
         // What lies off the surface (the rest of a long scrolling page) is skipped.
         cairo_region_t* onSurface = cairo_region_create_rectangle(&all);
-        m.cull = onSurface;
-        m.tracked = true;
-        draw(cr, stage);
-        m.tracked = false;
-        m.cull = nullptr;
+        drawWithin(cr, onSurface);
         cairo_region_destroy(onSurface);
         cairo_restore(cr);
         return {ext.x, ext.y, ext.width, ext.height};
@@ -713,11 +717,7 @@ PixelRect Renderer::drawChanges(cairo_t* cr, rt::Stage& stage, uint32_t surround
         cairo_region_get_extents(cull, &drawn);
         cairo_t* c2 = cairo_create(m.scratch.s);
         m.drawGround(c2, drawn, device, stage, surround);
-        m.cull = cull;
-        m.tracked = true;
-        draw(c2, stage);
-        m.tracked = false;
-        m.cull = nullptr;
+        drawWithin(c2, cull);
         cairo_destroy(c2);
         cairo_region_destroy(cull);
         cairo_save(cr);
